@@ -1,0 +1,41 @@
+// What the document, editing and clock commands need from the main window.
+#pragma once
+
+#include "services/failure.h"
+#include "settings/settings_record.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace korvel {
+
+class CdlgEx;
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+
+    virtual QString mainText() const = 0;
+    virtual void setMainText(const QString& text) = 0;
+    virtual QString resultsText() const = 0;
+    virtual void setResultsText(const QString& text) = 0; // brings the results pane to the front
+
+    // The current pane is the main pane while "Основное окно" is checked.
+    virtual bool mainPaneCurrent() const = 0;
+    virtual int selectionStart(bool mainPane) const = 0;
+    virtual int selectionLength(bool mainPane) const = 0;
+    virtual QString selectedText(bool mainPane) const = 0;
+
+    virtual void setWindowCaption(const QString& caption) = 0;
+    // "Новый" repeats steps 1, 3, 4 and 6 of the window's load step.
+    virtual void repeatLoadSteps() = 0;
+    // Captions of the menu items mnutime and mnudate.
+    virtual void setClockCaptions(const QString& time, const QString& date) = 0;
+
+    virtual SettingsRecord& settings() = 0;
+    virtual CdlgEx& windowDialogs() = 0; // the main window's own CdlgEx
+    virtual QWidget* window() = 0;
+};
+
+} // namespace korvel
