@@ -11,6 +11,7 @@ class QWidget;
 namespace korvel {
 
 class CdlgEx;
+class ClockFace;
 
 class DocumentHost {
 public:
@@ -36,6 +37,7 @@ public:
     virtual SettingsRecord& settings() = 0;
     virtual CdlgEx& windowDialogs() = 0; // the main window's own CdlgEx
     virtual QWidget* window() = 0;
+    virtual ClockFace* clockFace() = 0; // Picture1
 };
 
 } // namespace korvel
