@@ -1,0 +1,90 @@
+// The program's services object: common dialogs, shell services, the error
+// message and the proportional resizing of a window's controls. Each window
+// that needs dialogs owns one; all properties keep their values between
+// calls, so a dialog starts from what the previous one chose.
+#pragma once
+
+#include "services/platform.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace korvel {
+
+class CdlgEx {
+public:
+    CdlgEx(const Platform& platform, QString programFolder);
+
+    // Proportional resizing: record once, then rescale from the resize handler.
+    void InitResize(QWidget* frm, std::optional<int> nWindState = std::nullopt);
+    void ResizeForm(QWidget* frm);
+
+    bool Cancel = false;
+    QString Mail;
+    QString Url;
+    bool CancelError = false;
+    QWidget* hOwner = nullptr;
+    std::int32_t flags = 0;
+    QString DialogTitle;
+    QString DialogPrompt;
+    QString AppName;
+    int hIcon = 0;
+    bool Bold = false;
+    QString FontName;
+    int FontSize = 0;
+    bool Italic = false;
+    bool StrikeThru = false;
+    bool Underline = false;
+    QString DefaultExt;
+    QString FileName;
+    QString FileTitle;
+    QString Filter;
+    int FilterIndex = 0;
+    QString InitDir;
+    int HelpCommand = 0;
+    QString HelpFile;
+    int HelpKey = 0;
+    std::uint32_t RGBResult = 0; // 0x00BBGGRR
+
+    void ShowShutDown();
+    QString ShowFolder(const QString& TopFolder);
+    void ShowOpen();
+    void ShowSave();
+    void ShowHelp();
+    void ShowColor();
+    void ShowFont();
+    void ShowPrinter();
+    void ShowUrl(QWidget* mhwnd = nullptr);
+    void ShowMail(QWidget* mhwnd = nullptr);
+    void Sound(int freq, int time);
+    void MsgBeep(std::uint32_t beeptype);
+    void writeerror(int number, const QString& name, const QString& sourse);
+    int ShowFormat(int iDrive, int iCapacity, int iFormatType);
+    void ShowFindFiles();
+
+    // The request the next file dialog would get; exposed so the mapping can be checked.
+    FileDialogRequest PrepareFileDialog() const;
+
+    const QString& programFolder() const { return programFolder_; }
+
+private:
+    void cancelled();
+
+    Platform platform_;
+    QString programFolder_;
+
+    // The one recording of InitResize.
+    struct ResizeRecord {
+        std::int16_t height = 0;
+        std::int16_t width = 0;
+        int lastIndex = -1;
+        std::vector<std::int16_t> top, left, extentV, extentH, fontSize, rightMargin;
+    };
+    ResizeRecord resize_;
+    bool skipResize_ = false;
+};
+
+} // namespace korvel
