@@ -1,0 +1,82 @@
+#include "settings/dialog/form2_values.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvel;
+using namespace korvel::form2;
+
+TEST(Form2Values, FontSizeEntries) {
+    struct Row {
+        const char* text;
+        std::optional<std::uint8_t> size;
+    };
+    const Row rows[] = {
+        {"8", 8},
+        {"14", 14},
+        {" 12 ", 12},
+        {"255", 255},
+        {"1", 1},
+        {"0", 8},
+        {"00", 8},
+        {"256", std::nullopt},
+        {"300", std::nullopt},
+        {"-5", std::nullopt},
+        {"10.5", std::nullopt},
+        {"10,5", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"1e2", std::nullopt},
+        {"+8", std::nullopt},
+        {"0008", std::nullopt},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(fontSizeFromText(QString::fromUtf8(r.text)), r.size) << r.text;
+}
+
+TEST(Form2Values, PixelsToTwipsRoundsHalvesToEvenAndRefusesOverflow) {
+    EXPECT_EQ(pixelsToTwips(333, 15), std::optional<std::int16_t>(4995));
+    EXPECT_EQ(pixelsToTwips(200, 12), std::optional<std::int16_t>(2400));
+    EXPECT_EQ(pixelsToTwips(1, 2.5), std::optional<std::int16_t>(2)); // 2.5 -> 2
+    EXPECT_EQ(pixelsToTwips(3, 2.5), std::optional<std::int16_t>(8)); // 7.5 -> 8
+    EXPECT_EQ(pixelsToTwips(2184, 15), std::optional<std::int16_t>(32760));
+    EXPECT_EQ(pixelsToTwips(2185, 15), std::nullopt);
+    EXPECT_EQ(pixelsToTwips(-2185, 15), std::nullopt);
+}
+
+TEST(Form2Values, ShownPixelsDropTheFraction) {
+    EXPECT_EQ(shownPixels(0), 0);
+    EXPECT_EQ(shownPixels(14), 0);
+    EXPECT_EQ(shownPixels(1500), 100);
+    EXPECT_EQ(shownPixels(1514), 100);
+    EXPECT_EQ(shownPixels(-29), -1);
+}
+
+TEST(Form2Values, CheckStatesForFlags) {
+    EXPECT_EQ(checkStateForFlag(-1), std::optional(Qt::Checked));
+    EXPECT_EQ(checkStateForFlag(0), std::optional(Qt::Unchecked));
+    EXPECT_EQ(checkStateForFlag(1), std::optional(Qt::Checked));
+    EXPECT_EQ(checkStateForFlag(2), std::optional(Qt::PartiallyChecked));
+    EXPECT_EQ(checkStateForFlag(3), std::nullopt);
+    EXPECT_EQ(checkStateForFlag(-2), std::nullopt);
+    EXPECT_EQ(flagForCheckState(Qt::Unchecked), False);
+    EXPECT_EQ(flagForCheckState(Qt::Checked), True);
+    EXPECT_EQ(flagForCheckState(Qt::PartiallyChecked), True);
+}
+
+TEST(Form2Values, TextFields) {
+    EXPECT_EQ(fixedField(QStringLiteral("Arial"), 50), QStringLiteral("Arial") + QString(45, ' '));
+    EXPECT_EQ(fixedField(QString(60, 'x'), 50), QString(50, 'x'));
+    EXPECT_EQ(fixedField(QString(), 50), QString(50, ' '));
+    EXPECT_EQ(shownField(QString(50, QChar(0))), QString());
+    EXPECT_EQ(shownField(QStringLiteral("Arial") + QChar(0) + QStringLiteral("zz")),
+              QStringLiteral("Arial"));
+    EXPECT_EQ(shownField(QStringLiteral("Arial   ")), QStringLiteral("Arial   "));
+}
+
+TEST(Form2Values, ColourValuesAreBlueGreenRed) {
+    const Rgb c = rgbFromColorValue(0x00332211u);
+    EXPECT_EQ(c.red, 0x11);
+    EXPECT_EQ(c.green, 0x22);
+    EXPECT_EQ(c.blue, 0x33);
+}
