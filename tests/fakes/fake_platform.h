@@ -138,6 +138,13 @@ public:
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::vector<ColorRequest> colorRequests;
     std::vector<FontChoice> fontRequests;
+    struct FolderRequest {
+        QObject* owner;
+        QString prompt;
+        QString root;
+    };
+    std::vector<FolderRequest> folderRequests;
+    std::vector<QObject*> fontOwners, printerOwners;
 
     template <class Q> static auto pop(Q& q) -> typename Q::value_type {
         if (q.empty())
@@ -158,12 +165,18 @@ public:
         colorRequests.push_back(r);
         return pop(colorAnswers);
     }
-    std::optional<FontChoice> chooseFont(QObject*, const FontChoice& initial) override {
+    std::optional<FontChoice> chooseFont(QObject* owner, const FontChoice& initial) override {
         fontRequests.push_back(initial);
+        fontOwners.push_back(owner);
         return pop(fontAnswers);
     }
-    bool choosePrinter(QObject*) override { return printerAnswer; }
-    std::optional<QString> chooseFolder(QObject*, const QString&, const QString&) override {
+    bool choosePrinter(QObject* owner) override {
+        printerOwners.push_back(owner);
+        return printerAnswer;
+    }
+    std::optional<QString> chooseFolder(QObject* owner, const QString& prompt,
+                                        const QString& root) override {
+        folderRequests.push_back({owner, prompt, root});
         return pop(folderAnswers);
     }
 };
@@ -174,13 +187,15 @@ public:
     std::vector<std::uint32_t> beeps;
     int shutDownRequests = 0;
     int systemInfoRequests = 0;
+    int findFilesRequests = 0;
+    std::vector<std::pair<int, int>> sounds; // frequency, duration
     bool available = true;
     bool openUrl(const QString& url) override { opened.push_back(url); return available; }
     bool showShutDownDialog() override { ++shutDownRequests; return available; }
     bool startSystemInformation() override { ++systemInfoRequests; return available; }
-    bool showFindFiles() override { return available; }
+    bool showFindFiles() override { ++findFilesRequests; return available; }
     void messageBeep(std::uint32_t type) override { beeps.push_back(type); }
-    void beep(int, int) override {}
+    void beep(int frequencyHz, int durationMs) override { sounds.emplace_back(frequencyHz, durationMs); }
 };
 
 // A complete fake Platform; members are public so a test can script them.

@@ -72,6 +72,7 @@ public:
 
 private:
     void cancelled();
+    void fileChosen(const std::optional<QString>& chosen);
 
     Platform platform_;
     QString programFolder_;

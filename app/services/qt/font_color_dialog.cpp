@@ -1,0 +1,100 @@
+#include "services/qt/font_color_dialog.h"
+
+#include "services/qt/colors.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace korvel {
+
+FontColorDialog::FontColorDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FontColorDialog"));
+    setWindowTitle(QFontDialog::tr("Select Font"));
+
+    fonts_ = new QFontDialog(this);
+    fonts_->setObjectName(QStringLiteral("fontChooser"));
+    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts_->setWindowFlags(Qt::Widget);
+    fonts_->setSizeGripEnabled(false);
+
+    auto* colorLabel = new QLabel(QStringLiteral("Цвет текста:"), this);
+    colorButton_ = new QPushButton(QStringLiteral("&Цвет..."), this);
+    colorButton_->setObjectName(QStringLiteral("colorButton"));
+    colorLabel->setBuddy(colorButton_);
+    connect(colorButton_, &QPushButton::clicked, this, &FontColorDialog::pickColor);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colorButton_);
+    colorRow->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fonts_);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+    fonts_->show();
+    showColor();
+}
+
+void FontColorDialog::setChoice(const FontChoice& c) {
+    QFont f = font();
+    if (!c.faceName.isEmpty())
+        f.setFamily(c.faceName);
+    if (c.pointSizeTenths > 0)
+        f.setPointSizeF(c.pointSizeTenths / 10.0);
+    f.setBold(c.bold);
+    f.setItalic(c.italic);
+    f.setUnderline(c.underline);
+    f.setStrikeOut(c.strikeOut);
+    fonts_->setCurrentFont(f);
+    color_ = fromBgr(c.color);
+    showColor();
+}
+
+FontChoice FontColorDialog::choice() const {
+    const QFont f = fonts_->currentFont();
+    FontChoice c;
+    // The face the system actually gives for the request, as a font created from it reports.
+    c.faceName = QFontInfo(f).family();
+    c.pointSizeTenths = static_cast<int>(std::lround(f.pointSizeF() * 10));
+    c.bold = f.weight() > QFont::Medium;
+    c.italic = f.italic();
+    c.underline = f.underline();
+    c.strikeOut = f.strikeOut();
+    c.color = toBgr(color_);
+    return c;
+}
+
+void FontColorDialog::pickColor() {
+    const QColor chosen = QColorDialog::getColor(color_, this, QColorDialog::tr("Select Color"),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (chosen.isValid()) {
+        color_ = chosen;
+        showColor();
+    }
+}
+
+void FontColorDialog::showColor() {
+    QPixmap swatch(24, 16);
+    swatch.fill(color_);
+    QPainter(&swatch).drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
+    colorButton_->setIcon(QIcon(swatch));
+    colorButton_->setIconSize(swatch.size());
+}
+
+} // namespace korvel

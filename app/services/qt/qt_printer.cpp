@@ -1,0 +1,114 @@
+#include "services/qt/qt_printer.h"
+
+#include "services/failure.h"
+#include "services/qt/colors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPrinterInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace korvel {
+
+namespace {
+
+Failure printerError() { return Failure(failures::PrinterError, QStringLiteral("Printer error")); }
+
+} // namespace
+
+QtPrinter::QtPrinter(QString pdfFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setDocName(ProgramTitle);
+    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    if (!pdfFile.isEmpty())
+        setOutputFileName(pdfFile);
+}
+
+QtPrinter::~QtPrinter() = default;
+
+void QtPrinter::setOutputFileName(const QString& pdfFile) {
+    printer_->setOutputFormat(pdfFile.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfFile);
+}
+
+// Without a printer every use of the printer object fails, as the caller expects.
+void QtPrinter::requirePrinter() const {
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        return;
+    if (printer_->printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
+        throw printerError();
+    if (!printer_->isValid())
+        throw printerError();
+}
+
+void QtPrinter::setFontName(const QString& name) {
+    requirePrinter();
+    font_.setFamily(name);
+}
+
+void QtPrinter::setBold(bool bold) {
+    requirePrinter();
+    font_.setBold(bold);
+}
+
+void QtPrinter::setFontSize(double points) {
+    requirePrinter();
+    if (points > 0)
+        font_.setPointSizeF(points);
+}
+
+void QtPrinter::setColor(std::uint32_t bgr) {
+    requirePrinter();
+    color_ = fromBgr(bgr);
+}
+
+void QtPrinter::printText(const QString& text) {
+    requirePrinter();
+    pieces_.push_back({text, font_, color_});
+}
+
+void QtPrinter::endDoc() {
+    requirePrinter();
+    const std::vector<Piece> pieces = std::move(pieces_);
+    pieces_.clear();
+    pagesPrinted_ = 0;
+
+    // Lay out at the printer's own resolution, one page the size of the printable area.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(printer_.get());
+    doc.setDocumentMargin(0);
+    doc.setPageSize(printer_->pageLayout().paintRectPixels(printer_->resolution()).size());
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc.setDefaultTextOption(option);
+
+    QTextCursor cursor(&doc);
+    bool first = true;
+    for (const Piece& piece : pieces) {
+        QTextCharFormat format;
+        format.setFont(piece.font);
+        format.setForeground(piece.color);
+        QString text = piece.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // Each print starts on a new line, as the printer object's Print does.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            if (!first)
+                cursor.insertBlock();
+            first = false;
+            cursor.setCharFormat(format);
+            cursor.insertText(line, format);
+        }
+    }
+    if (first)
+        return; // nothing printed: no job
+
+    doc.print(printer_.get());
+    if (printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
+        throw printerError();
+    pagesPrinted_ = doc.pageCount();
+}
+
+} // namespace korvel

@@ -1,0 +1,49 @@
+// The printer object on Qt's printer. Texts collect with their font and colour
+// until endDoc, which lays them out, wrapping lines wider than the page and
+// starting new pages as needed, and sends the job.
+#pragma once
+
+#include "services/platform.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPrinter>
+#include <memory>
+#include <vector>
+
+namespace korvel {
+
+class QtPrinter : public Printer {
+public:
+    // With an output file the job goes to that PDF instead of a printer.
+    explicit QtPrinter(QString pdfFile = {});
+    ~QtPrinter() override;
+
+    void setFontName(const QString& name) override;
+    void setBold(bool bold) override;
+    void setFontSize(double points) override;
+    void setColor(std::uint32_t bgr) override;
+    void printText(const QString& text) override;
+    void endDoc() override;
+
+    // The printer the print dialog configures; it becomes the current printer.
+    QPrinter& qprinter() { return *printer_; }
+    void setOutputFileName(const QString& pdfFile);
+    int pagesPrinted() const { return pagesPrinted_; }
+
+private:
+    void requirePrinter() const;
+
+    struct Piece {
+        QString text;
+        QFont font;
+        QColor color;
+    };
+    std::unique_ptr<QPrinter> printer_;
+    QFont font_;
+    QColor color_ = Qt::black;
+    std::vector<Piece> pieces_;
+    int pagesPrinted_ = 0;
+};
+
+} // namespace korvel

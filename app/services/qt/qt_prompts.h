@@ -1,0 +1,35 @@
+// Message and input boxes on Qt, with the program's title and Russian buttons.
+#pragma once
+
+#include "services/platform.h"
+
+class QWidget;
+
+namespace korvel {
+
+class QtPrompts : public Prompts {
+public:
+    // Boxes are modal to the active window, or to `parent` when there is none.
+    explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+
+    MsgResult messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                         MsgIcon icon = MsgIcon::None, const QString& caption = {},
+                         int defaultButton = 0) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& caption = {},
+                                    const QString& defaultText = {}) override;
+
+private:
+    QWidget* owner() const;
+    QWidget* parent_;
+};
+
+// The button texts, as Qt's own Russian translation words them, so the boxes
+// speak Russian even where that translation is not installed.
+namespace button_texts {
+inline const QString Yes = QStringLiteral("&Да");
+inline const QString No = QStringLiteral("&Нет");
+inline const QString Cancel = QStringLiteral("Отмена");
+inline const QString Ok = QStringLiteral("OK");
+} // namespace button_texts
+
+} // namespace korvel
