@@ -1,0 +1,36 @@
+// The notification record that every add, modify and delete of the icon carries:
+// the fields of the classic first-version icon-data block, in their order.
+#pragma once
+
+#include "pennic_export.h"
+
+#include <QIcon>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace korvel {
+
+struct NotifyRecord {
+    static constexpr quint32 Size = 88;
+    static constexpr quint32 NifMessage = 1;
+    static constexpr quint32 NifIcon = 2;
+    static constexpr quint32 NifTip = 4;
+    static constexpr quint32 CallbackMessage = 0x200;
+    static constexpr int TipField = 64; // characters, the closing NUL included
+
+    quint32 cbSize = Size;
+    QWidget* hWnd = nullptr; // receives the icon's mouse notifications
+    quint32 uID = 1;
+    quint32 uFlags = NifMessage | NifIcon | NifTip;
+    quint32 uCallbackMessage = CallbackMessage;
+    QIcon hIcon;
+    QString szTip; // never longer than TipField - 1 characters
+};
+
+// The tooltip as it fits the record's field: at most 63 characters, and never
+// half of a surrogate pair at the cut.
+PENNIC_EXPORT QString fitTip(const QString& text);
+
+} // namespace korvel

@@ -1,0 +1,7 @@
+#include "tray_backend.h"
+
+namespace korvel {
+
+TrayBackend::~TrayBackend() = default;
+
+} // namespace korvel
