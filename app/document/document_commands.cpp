@@ -1,24 +1,224 @@
-// Placeholder bodies until the document commands land.
 #include "document/document_commands.h"
 
+#include "document/clock_face.h"
+#include "document/document_file.h"
+#include "document/edit_text.h"
+#include "services/failure.h"
+#include "services/qt/cdlgex.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cerrno>
+
 namespace korvel {
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString TextFilter = QStringLiteral("Text files|*.txt");
+
+QString clockTime(const QTime& t) {
+    return t.toString(QStringLiteral("HH:mm:ss"));
+}
+QString clockDate(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+QString documentDateLine(const QDateTime& now, const Regional& regional) {
+    return now.date().toString(regional.shortDateFormat) + QStringLiteral("  .  ") +
+           now.time().toString(regional.longTimeFormat) + Crlf;
+}
 
 DocumentCommands::DocumentCommands(DocumentHost& host, const Platform& platform,
                                    const Regional& regional, QString programFolder)
     : host_(host), platform_(platform), regional_(regional), folder_(std::move(programFolder)) {}
 
-void DocumentCommands::mnunew_click() {}
-void DocumentCommands::mnuopen_click() {}
-void DocumentCommands::mnusave_click() {}
-void DocumentCommands::mnusaveas_click() {}
-void DocumentCommands::mnuprint_click() {}
-void DocumentCommands::mnucut_click() {}
-void DocumentCommands::mnucopy_click() {}
-void DocumentCommands::mnupaste_click() {}
-void DocumentCommands::mnuclearbuf_click() {}
-void DocumentCommands::mnurefresh_click() {}
-void DocumentCommands::mnutime_click() {}
-void DocumentCommands::mnudate_click() {}
-void DocumentCommands::timer3_tick() {}
+QDateTime DocumentCommands::now() const {
+    return platform_.clock ? platform_.clock->now() : QDateTime::currentDateTime();
+}
+
+void DocumentCommands::prepareFileDialog(const QString& title) {
+    CdlgEx& d = host_.windowDialogs();
+    d.AppName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    d.CancelError = true;
+    d.DialogTitle = title;
+    d.Filter = TextFilter;
+    d.hOwner = host_.window();
+}
+
+void DocumentCommands::setDocumentPath(const QString& path) {
+    host_.settings().DocumentPath = documentPathField(path);
+    host_.setWindowCaption(documentCaption(host_.settings().DocumentPath));
+}
+
+// ---- "Файл" ----
+
+void DocumentCommands::mnunew_click() {
+    if (!trimSpaces(host_.resultsText()).isEmpty()) {
+        const MsgResult answer =
+            platform_.prompts->messageBox(QStringLiteral("Файл не сохранён, сохранить?"),
+                                          MsgButtons::YesNo, MsgIcon::Exclamation);
+        // A write that failed must not be followed by wiping the only copy of the pane;
+        // a cancelled save dialog is the user's choice and goes on.
+        if (answer == MsgResult::Yes && saveDocument() == SaveOutcome::Failed)
+            return;
+    }
+    host_.setMainText(QString());
+    host_.setResultsText(documentDateLine(now(), regional_));
+    platform_.clipboard->clear();
+    host_.repeatLoadSteps();
+}
+
+void DocumentCommands::mnuopen_click() {
+    CdlgEx& d = host_.windowDialogs();
+    try {
+        prepareFileDialog(QStringLiteral("Открыть текстовый файл"));
+        d.ShowOpen();
+        if (d.Cancel)
+            throw cancelFailure();
+        const QString path = d.FileName;
+        // The pane changes only once the file has been read whole.
+        const QString text = openDocumentFile(path);
+        host_.setResultsText(text);
+        setDocumentPath(path);
+    } catch (const Failure& f) {
+        d.writeerror(f.number, f.description, QStringLiteral("mnuopen_Click"));
+    }
+}
+
+void DocumentCommands::mnusave_click() {
+    saveDocument();
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveDocument() {
+    if (isUntitled(host_.settings().DocumentPath))
+        return saveDocumentAs();
+    try {
+        const QString path = trimTrailingSpaces(host_.settings().DocumentPath);
+        // A file removed since it was opened or saved is reported, not silently recreated.
+        if (!QFileInfo::exists(path))
+            throw fileFailure(path, ENOENT);
+        writeDocumentFile(path, host_.resultsText());
+        return SaveOutcome::Saved;
+    } catch (const Failure& f) {
+        host_.windowDialogs().writeerror(f.number, f.description, QStringLiteral("mnusave_click"));
+        return SaveOutcome::Failed;
+    }
+}
+
+void DocumentCommands::mnusaveas_click() {
+    saveDocumentAs();
+}
+
+DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
+    CdlgEx& d = host_.windowDialogs();
+    try {
+        for (;;) {
+            prepareFileDialog(QStringLiteral("Сохранить в текстовый файл"));
+            d.ShowSave();
+            if (d.Cancel)
+                throw cancelFailure();
+            QString name = d.FileName;
+            if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseSensitive)) {
+                name += QStringLiteral(".txt");
+                d.FileName = name;
+            }
+            if (documentFileExists(name) &&
+                platform_.prompts->messageBox(
+                    QStringLiteral("Вы действительно хотите заменить файл?"), MsgButtons::YesNo,
+                    MsgIcon::None) != MsgResult::Yes)
+                continue;
+            writeDocumentFile(name, host_.resultsText());
+            setDocumentPath(name);
+            return SaveOutcome::Saved;
+        }
+    } catch (const Failure& f) {
+        d.writeerror(f.number, f.description, QStringLiteral("mnusaveas_click"));
+        return f.number == failures::Cancelled ? SaveOutcome::Cancelled : SaveOutcome::Failed;
+    }
+}
+
+void DocumentCommands::mnuprint_click() {
+    CdlgEx& d = host_.windowDialogs();
+    try {
+        d.DialogTitle = QStringLiteral("Выберите настройки шрифта для печати");
+        d.hOwner = host_.window();
+        // Without it a cancelled font dialog would print all the same.
+        d.CancelError = true;
+        d.ShowFont();
+        if (d.Cancel)
+            throw cancelFailure();
+        Printer* printer = platform_.printer;
+        if (!printer)
+            throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
+        printer->setFontName(d.FontName);
+        printer->setBold(d.Bold);
+        printer->setFontSize(d.FontSize);
+        printer->setColor(d.RGBResult);
+        printer->printText(host_.resultsText());
+        printer->endDoc();
+    } catch (const Failure& f) {
+        d.writeerror(f.number, f.description, QStringLiteral("mnuprint_click"));
+    }
+}
+
+// ---- "Правка" ----
+
+void DocumentCommands::mnucut_click() {
+    const bool main = host_.mainPaneCurrent();
+    platform_.clipboard->setText(host_.selectedText(main));
+    const QString text = main ? host_.mainText() : host_.resultsText();
+    const QString cut =
+        withoutSelection(text, host_.selectionStart(main), host_.selectionLength(main));
+    if (main)
+        host_.setMainText(cut);
+    else
+        host_.setResultsText(cut);
+}
+
+void DocumentCommands::mnucopy_click() {
+    platform_.clipboard->setText(host_.selectedText(host_.mainPaneCurrent()));
+}
+
+void DocumentCommands::mnupaste_click() {
+    const bool main = host_.mainPaneCurrent();
+    const QString text = main ? host_.mainText() : host_.resultsText();
+    // The clipboard's text goes in front of the selection, which stays.
+    const QString pasted =
+        withInserted(text, host_.selectionStart(main), platform_.clipboard->text());
+    if (main)
+        host_.setMainText(pasted);
+    else
+        host_.setResultsText(pasted);
+}
+
+void DocumentCommands::mnuclearbuf_click() {
+    platform_.clipboard->clear();
+}
+
+void DocumentCommands::mnurefresh_click() {
+    if (host_.mainPaneCurrent())
+        host_.setMainText(QString());
+    else
+        host_.setResultsText(QString());
+}
+
+void DocumentCommands::mnutime_click() {
+    host_.setResultsText(host_.resultsText() + Crlf + clockTime(now().time()));
+}
+
+void DocumentCommands::mnudate_click() {
+    host_.setResultsText(host_.resultsText() + Crlf + clockDate(now().date()));
+}
+
+void DocumentCommands::timer3_tick() {
+    const QDateTime t = now();
+    host_.setClockCaptions(clockTime(t.time()), clockDate(t.date()));
+    if (ClockFace* face = host_.clockFace())
+        face->setTime(t.time());
+}
 
 } // namespace korvel

@@ -5,9 +5,13 @@
 #include "services/platform.h"
 #include "text/regional.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace korvel {
+
+// The date line the results pane starts with: short date, "  .  ", long time, CR LF.
+QString documentDateLine(const QDateTime& now, const Regional& regional);
 
 class DocumentCommands {
 public:
@@ -31,7 +35,18 @@ public:
     // Timer3: menu captions (and, through the clock face, the hands).
     void timer3_tick();
 
+    // "Сохранить" with its outcome, for callers that must not go on after a failed
+    // write (the close handler, "Новый"): the pane would otherwise be lost.
+    // Failures are already reported through writeerror when this returns.
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome saveDocument();
+
 private:
+    SaveOutcome saveDocumentAs();
+    void prepareFileDialog(const QString& title);
+    void setDocumentPath(const QString& path);
+    QDateTime now() const;
+
     DocumentHost& host_;
     Platform platform_;
     Regional regional_;

@@ -1,0 +1,224 @@
+#include "document/document_file.h"
+
+#include "settings/settings_record.h"
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace korvel {
+
+namespace {
+
+// TODO: switch to the shared codec once it lands.
+QByteArray toAnsi(const QString& t) {
+    QStringEncoder e("windows-1251");
+    return e(t);
+}
+QString fromAnsi(const QByteArray& b) {
+    QStringDecoder d("windows-1251");
+    return d(b);
+}
+bool ansiCanEncode(const QString& t) {
+    QStringEncoder e("windows-1251", QStringConverter::Flag::Stateless);
+    QByteArray b = e(t);
+    return !e.hasError() && fromAnsi(b) == t;
+}
+
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QString Crlf = QStringLiteral("\r\n");
+
+Failure failure(int number) {
+    switch (number) {
+    case failures::FileNotFound:
+        return Failure(number, QStringLiteral("File not found"));
+    case failures::DiskFull:
+        return Failure(number, QStringLiteral("Disk full"));
+    case failures::PermissionDenied:
+        return Failure(number, QStringLiteral("Permission denied"));
+    case failures::PathNotFound:
+        return Failure(number, QStringLiteral("Path not found"));
+    default:
+        return Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
+    }
+}
+
+bool parentFolderExists(const QString& path) {
+    return QFileInfo(QFileInfo(path).absolutePath()).isDir();
+}
+
+// Text from a document's bytes: UTF-8 behind the mark, Windows-1251 otherwise.
+QString decodeBytes(const QByteArray& bytes) {
+    if (bytes.startsWith(Utf8Mark))
+        return QString::fromUtf8(bytes.constData() + Utf8Mark.size(),
+                                 bytes.size() - Utf8Mark.size());
+    return fromAnsi(bytes);
+}
+
+QByteArray readAllOf(const QString& path) {
+    if (QFileInfo(path).isDir())
+        throw failure(failures::PathFileAccess);
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileFailure(path, errno);
+    errno = 0;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileFailure(path, errno);
+    return bytes;
+}
+
+} // namespace
+
+QString trimSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString trimTrailingSpaces(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+bool isUntitled(const QString& documentPath) {
+    return trimSpaces(documentPath) == UntitledDocument;
+}
+
+QString documentPathField(const QString& path) {
+    return path.leftJustified(DocumentPathFieldLength, QLatin1Char(' '));
+}
+
+QString documentCaption(const QString& pathField) {
+    return DocumentCaptionPrefix + pathField;
+}
+
+Failure fileFailure(const QString& path, int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+        return failure(parentFolderExists(path) ? failures::FileNotFound : failures::PathNotFound);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return failure(failures::PathNotFound);
+    case EACCES:
+    case EPERM:
+        return failure(failures::PermissionDenied);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return failure(failures::DiskFull);
+    default:
+        return failure(failures::PathFileAccess);
+    }
+}
+
+QByteArray encodeDocument(const QString& resultsText) {
+    QString text;
+    text.reserve(resultsText.size() + resultsText.count(QLatin1Char('\n')) + 2);
+    for (qsizetype i = 0; i < resultsText.size(); ++i) {
+        const QChar c = resultsText.at(i);
+        if (c == QLatin1Char('\n') && (i == 0 || resultsText.at(i - 1) != QLatin1Char('\r')))
+            text += QLatin1Char('\r');
+        text += c;
+    }
+    text += Crlf;
+    if (ansiCanEncode(text))
+        return toAnsi(text);
+    return Utf8Mark + text.toUtf8();
+}
+
+QString decodeDocument(const QByteArray& bytes) {
+    // The pane keeps text only up to the first zero character.
+    const qsizetype zero = bytes.indexOf('\0');
+    const QString text = decodeBytes(zero < 0 ? bytes : bytes.left(zero));
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    return text.mid(begin);
+}
+
+QString openDocumentFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QFile create(path);
+        errno = 0;
+        if (!create.open(QIODevice::WriteOnly))
+            throw fileFailure(path, errno);
+    }
+    return decodeDocument(readAllOf(path));
+}
+
+void writeDocumentFile(const QString& path, const QString& resultsText) {
+    const QByteArray bytes = encodeDocument(resultsText);
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw fileFailure(path, errno);
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
+        file.cancelWriting();
+        throw fileFailure(path, error == 0 ? EIO : error);
+    }
+    errno = 0;
+    if (!file.commit())
+        throw fileFailure(path, errno == 0 ? EIO : errno);
+}
+
+bool documentFileExists(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (!parentFolderExists(path))
+            throw failure(failures::PathNotFound);
+        return false;
+    }
+    if (info.isDir())
+        throw failure(failures::PathFileAccess);
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileFailure(path, errno);
+    return true;
+}
+
+QString readDocumentText(const QString& path) {
+    const QString text = decodeBytes(readAllOf(path));
+    QString joined;
+    joined.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        joined += c;
+    }
+    return joined;
+}
+
+bool resultsDifferFromFile(const QString& resultsText, const QString& documentPath) {
+    const QString pane = trimSpaces(resultsText);
+    if (pane.isEmpty())
+        return false;
+    if (isUntitled(documentPath))
+        return true;
+    try {
+        return pane != trimSpaces(readDocumentText(trimTrailingSpaces(documentPath)));
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+} // namespace korvel

@@ -1,0 +1,130 @@
+// Document bytes, the close handler's reading and its unsaved test.
+#include "document/document_file.h"
+#include "settings/settings_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korvel;
+
+namespace {
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(DocumentBytes, EncodeEndsEveryDocumentWithOneCrLf) {
+    const std::vector<std::pair<QString, QByteArray>> cases = {
+        {"", "\r\n"},
+        {"2+2=4", "2+2=4\r\n"},
+        {"a\r\nb", "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nb\r\n\r\n"},
+        {"\n", "\r\n\r\n"},
+        {"a\rb", "a\rb\r\n"},
+        {"  x  ", "  x  \r\n"},
+        {"Ответ № 1 — 5 €", "\xCE\xF2\xE2\xE5\xF2 \xB9 1 \x97 5 \x88\r\n"},
+    };
+    for (const auto& [text, bytes] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(encodeDocument(text), bytes);
+    }
+}
+
+TEST(DocumentBytes, TextOutsideWindows1251IsWrittenAsUtf8BehindTheMark) {
+    const QString text = QStringLiteral("√2 ≈ 1,41\nπ");
+    EXPECT_EQ(encodeDocument(text), QByteArray("\xEF\xBB\xBF") + "√2 ≈ 1,41\r\nπ\r\n");
+    // Reading it back gives the text again, with its line ends as written.
+    EXPECT_EQ(decodeDocument(encodeDocument(text)), QStringLiteral("√2 ≈ 1,41\r\nπ\r\n"));
+}
+
+TEST(DocumentBytes, DecodeKeepsTheTextUpToTheFirstZeroWithoutLeadingBlanks) {
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"", ""},
+        {"   ", ""},
+        {"  a  \r\n", "a  \r\n"},
+        {"\tx", "\tx"}, // only blanks are dropped
+        {QByteArray("ab\0cd", 5), "ab"},
+        {QByteArray("  \0cd", 5), ""},
+        {"\xCA\xEE\xF0\xED\xE8", "Корни"},
+        {"\xEF\xBB\xBF  \xD0\x9A", "К"},
+        {"\xEF\xBB", "\u043F\u00BB"}, // a cut mark is plain Windows-1251
+    };
+    for (const auto& [bytes, text] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(decodeDocument(bytes), text);
+    }
+}
+
+TEST(CloseHandlerReading, LinesEndAtCrOrCrLfAndAreJoinedWithNothingBetween) {
+    QTemporaryDir dir;
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"", ""},
+        {"abc\r\n", "abc"},
+        {"a\r\nb\r\n", "ab"},
+        {"a\rb\r", "ab"},
+        {"a\nb", "a\nb"},
+        {"\r\n\r\n", ""},
+        {"\xD1\xF3\xEC\xEC\xE0\r\n", "Сумма"},
+        {"\xEF\xBB\xBF\xE2\x88\x91\r\n", "∑"},
+    };
+    for (const auto& [bytes, joined] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(readDocumentText(write(dir, QStringLiteral("d.txt"), bytes)), joined);
+    }
+    try {
+        readDocumentText(QDir(dir.path()).filePath(QStringLiteral("missing.txt")));
+        ADD_FAILURE() << "a missing file must throw";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number, 53);
+    }
+}
+
+TEST(CloseHandlerUnsavedTest, ComparesThePaneWithTheJoinedFileText) {
+    QTemporaryDir dir;
+    const QString oneLine = write(dir, QStringLiteral("one.txt"), "x=5\r\n");
+    const QString twoLines = write(dir, QStringLiteral("two.txt"), "a\r\nb\r\n");
+    const QString padded = documentPathField(oneLine);
+    const QString untitled = documentPathField(UntitledDocument);
+    const QString missing = QDir(dir.path()).filePath(QStringLiteral("gone.txt"));
+
+    struct Case {
+        const char* name;
+        QString pane;
+        QString path;
+        bool unsaved;
+    };
+    const std::vector<Case> cases = {
+        {"blank pane, untitled", "   ", untitled, false},
+        {"empty pane, titled", "", padded, false},
+        {"untitled", "x=5", untitled, true},
+        {"untitled without padding", "x=5", UntitledDocument, true},
+        {"one line equal", "x=5", padded, false},
+        {"equal but for blanks", "  x=5 ", padded, false},
+        {"one line differs", "x=6", padded, true},
+        {"two lines always differ", "a\r\nb", documentPathField(twoLines), true},
+        {"joined text equal", "ab", documentPathField(twoLines), false},
+        {"file gone", "x=5", documentPathField(missing), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resultsDifferFromFile(c.pane, c.path), c.unsaved);
+    }
+}
+
+TEST(DocumentPathField, PadsToTheFieldAndKeepsLongPathsWhole) {
+    EXPECT_EQ(documentPathField(QStringLiteral("/a.txt")).size(), 256);
+    EXPECT_TRUE(isUntitled(documentPathField(UntitledDocument)));
+    EXPECT_TRUE(isUntitled(QStringLiteral("  без названия ")));
+    EXPECT_FALSE(isUntitled(QStringLiteral("/без названия.txt")));
+    const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('d'));
+    EXPECT_EQ(documentPathField(longPath), longPath);
+    EXPECT_EQ(documentCaption(QStringLiteral("/a.txt")), QStringLiteral("Калькулятор - /a.txt"));
+}

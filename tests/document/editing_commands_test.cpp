@@ -1,0 +1,160 @@
+// The "Правка" commands and the clock tick.
+#include "document_fixture.h"
+
+using namespace korvel;
+using namespace korvel::testing;
+
+class EditingCommands : public DocumentFixture {};
+
+TEST_F(EditingCommands, CutWithEmptySelectionPutsEmptyTextAndKeepsThePane) {
+    host.main = QStringLiteral("2+3");
+    host.mainSelection = {1, 0};
+    fake.clipboard.content = QStringLiteral("old");
+    commands.mnucut_click();
+    EXPECT_EQ(fake.clipboard.content, QString());
+    EXPECT_EQ(host.main, QStringLiteral("2+3"));
+}
+
+TEST_F(EditingCommands, CutRemovesTheSelectionOfTheCurrentPaneOnly) {
+    host.main = QStringLiteral("2+3*4");
+    host.results = QStringLiteral("line one\r\nline two");
+    host.mainSelection = {2, 2};
+    host.resultsSelection = {5, 3};
+
+    commands.mnucut_click();
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("3*"));
+    EXPECT_EQ(host.main, QStringLiteral("2+4"));
+    EXPECT_EQ(host.results, QStringLiteral("line one\r\nline two"));
+
+    host.mainCurrent = false;
+    commands.mnucut_click();
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("one"));
+    EXPECT_EQ(host.results, QStringLiteral("line \r\nline two"));
+    EXPECT_EQ(host.main, QStringLiteral("2+4"));
+}
+
+TEST_F(EditingCommands, CopyPutsTheSelectionAndLeavesThePane) {
+    host.mainCurrent = false;
+    host.results = QStringLiteral("x=12,5");
+    host.resultsSelection = {2, 4};
+    commands.mnucopy_click();
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("12,5"));
+    EXPECT_EQ(host.results, QStringLiteral("x=12,5"));
+    EXPECT_EQ(host.resultsWrites, 0);
+}
+
+struct PasteCase {
+    const char* name;
+    QString text;
+    int start;
+    int length;
+    QString clipboard;
+    QString expected;
+};
+
+TEST_F(EditingCommands, PasteInsertsInFrontOfTheSelection) {
+    const std::vector<PasteCase> cases = {
+        {"caret after 2", "2+3", 1, 0, "*4", "2*4+3"},
+        {"selection stays after the insert", "2+3", 1, 1, "*4", "2*4+3"},
+        {"at the start", "5", 0, 0, "-", "-5"},
+        {"at the end", "5", 1, 0, "!", "5!"},
+        {"empty clipboard", "5", 1, 0, "", "5"},
+        {"two lines become one", "1+1", 3, 0, "+2\r\n+3\r\n", "1+1+2+3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.mainCurrent = true;
+        host.main = c.text;
+        host.mainSelection = {c.start, c.length};
+        fake.clipboard.content = c.clipboard;
+        commands.mnupaste_click();
+        EXPECT_EQ(host.main, c.expected);
+    }
+}
+
+TEST_F(EditingCommands, PasteIntoTheResultsPaneKeepsLineBreaks) {
+    host.mainCurrent = false;
+    host.results = QStringLiteral("ab");
+    host.resultsSelection = {1, 0};
+    fake.clipboard.content = QStringLiteral("1\r\n2");
+    commands.mnupaste_click();
+    EXPECT_EQ(host.results, QStringLiteral("a1\r\n2b"));
+}
+
+TEST_F(EditingCommands, CutAndPasteWorkBeyondSixteenBitPositions) {
+    QString text(70000, QLatin1Char('a'));
+    text.replace(40000, 3, QStringLiteral("XYZ"));
+    host.mainCurrent = false;
+    host.results = text;
+    host.resultsSelection = {40000, 3};
+    commands.mnucut_click();
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("XYZ"));
+    EXPECT_EQ(host.results, QString(69997, QLatin1Char('a')));
+
+    host.resultsSelection = {69000, 0};
+    commands.mnupaste_click();
+    EXPECT_EQ(host.results.size(), 70000);
+    EXPECT_EQ(host.results.mid(69000, 3), QStringLiteral("XYZ"));
+
+    const QString big(100000, QLatin1Char('b'));
+    fake.clipboard.content = big;
+    host.resultsSelection = {0, 0};
+    commands.mnupaste_click();
+    EXPECT_EQ(host.results.size(), 170000);
+    EXPECT_TRUE(host.results.startsWith(big));
+}
+
+TEST_F(EditingCommands, ClearClipboard) {
+    fake.clipboard.content = QStringLiteral("x");
+    commands.mnuclearbuf_click();
+    EXPECT_EQ(fake.clipboard.content, QString());
+    EXPECT_EQ(fake.clipboard.clears, 1);
+}
+
+TEST_F(EditingCommands, ClearCurrentPaneEmptiesOnlyThatPane) {
+    host.main = QStringLiteral("1+1");
+    host.results = QStringLiteral("answers");
+    host.mainCurrent = false;
+    commands.mnurefresh_click();
+    EXPECT_EQ(host.results, QString());
+    EXPECT_EQ(host.main, QStringLiteral("1+1"));
+
+    host.results = QStringLiteral("answers");
+    host.mainCurrent = true;
+    commands.mnurefresh_click();
+    EXPECT_EQ(host.main, QString());
+    EXPECT_EQ(host.results, QStringLiteral("answers"));
+}
+
+TEST_F(EditingCommands, TimeAndDateItemsAppendToTheResultsPaneAndShowIt) {
+    fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(9, 5, 7));
+    host.results = QStringLiteral("x=1");
+    host.mainCurrent = true;
+    commands.mnutime_click();
+    EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07"));
+    EXPECT_FALSE(host.mainCurrent);
+
+    host.mainCurrent = true;
+    commands.mnudate_click();
+    EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07\r\n09.01.2026"));
+    EXPECT_FALSE(host.mainCurrent);
+}
+
+TEST_F(EditingCommands, ClockTickSetsTheCaptionsAndMovesTheHands) {
+    EXPECT_EQ(host.timeCaption, QStringLiteral("00:00:00"));
+    fake.clock.current = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58));
+    commands.timer3_tick();
+    EXPECT_EQ(host.timeCaption, QStringLiteral("23:59:58"));
+    EXPECT_EQ(host.dateCaption, QStringLiteral("31.12.2026"));
+    const ClockHands expected = clockHandsAt(QTime(23, 59, 58));
+    EXPECT_EQ(host.face->hands().second, expected.second);
+    EXPECT_EQ(host.face->hands().hour, expected.hour);
+}
+
+TEST(DocumentDateLine, ShortDateFullStopLongTimeAndLineBreak) {
+    const QDateTime t(QDate(2004, 3, 5), QTime(14, 7, 31));
+    EXPECT_EQ(documentDateLine(t, Regional::russian()),
+              QStringLiteral("05.03.2004  .  14:07:31\r\n"));
+    EXPECT_EQ(documentDateLine(t, Regional::english()),
+              QStringLiteral("3/5/2004  .  2:07:31 PM\r\n"));
+}
