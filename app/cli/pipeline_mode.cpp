@@ -1,5 +1,56 @@
 #include "cli/pipeline_mode.h"
-// Placeholder until the pipeline lands.
+
+#include "calc/evaluation.h"
+#include "text/program_folder.h"
+#include "text/regional.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <string>
+
 namespace korvel::cli {
-int runPipeline(const QStringList&, bool) { return 1; }
+
+int runPipeline(const QStringList& expressions, bool degrees) {
+    const QString folder = resolveProgramFolder(QCoreApplication::applicationDirPath());
+    // One engine for the run, seeded afresh so Rnd differs from start to start.
+    std::random_device seed;
+    engine::Engine engine(seed());
+    Evaluator evaluator(engine, folder, Regional::fromSystem());
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool failed = false;
+    auto run = [&](const QString& expression) {
+        const EvaluationOutcome o = evaluator.evaluate(expression, degrees);
+        if (o.ok) {
+            out << o.paneText << '\n';
+        } else {
+            failed = true;
+            out.flush();
+            if (o.failureNumber == -1)
+                err << "Error: Unknown number (Non standard)\n";
+            else
+                err << "Error: " << o.failureNumber << '\n';
+            err << o.failureDescription << '\n';
+            err.flush();
+        }
+        out.flush();
+    };
+    if (!expressions.isEmpty()) {
+        for (const QString& e : expressions)
+            run(e);
+    } else {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            run(QString::fromStdString(line));
+        }
+    }
+    return failed ? 1 : 0;
+}
+
 } // namespace korvel::cli

@@ -1,0 +1,156 @@
+#include "calc/constants_file.h"
+
+#include "services/record_file.h"
+#include "text/ansi_codec.h"
+#include "text/program_folder.h"
+
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+namespace korvel {
+
+namespace {
+
+QByteArray fixedText(const QString& text, int width) {
+    QByteArray bytes = toAnsi(text.left(width));
+    if (bytes.size() > width)
+        bytes.truncate(width);
+    if (bytes.size() < width)
+        bytes.append(QByteArray(width - bytes.size(), ' '));
+    return bytes;
+}
+
+double valueField(const QByteArray& record) {
+    double v = 0;
+    const quint64 bits = qFromLittleEndian<quint64>(record.constData() + ConstantNameLength);
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+void setValueField(QByteArray& record, double value) {
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian<quint64>(bits, record.data() + ConstantNameLength);
+}
+
+// The header's value as a count: rounded half to even like a 16-bit conversion.
+int countOf(double value) {
+    if (std::isnan(value) || value < -32768.5 || value >= 32767.5)
+        throw Failure(6, QStringLiteral("Overflow"));
+    const double rounded = std::nearbyint(value);
+    if (rounded < -32768 || rounded > 32767)
+        throw Failure(6, QStringLiteral("Overflow"));
+    if (rounded < 0)
+        throw Failure(321, QStringLiteral("Invalid file format"));
+    return static_cast<int>(rounded);
+}
+
+// The count, limited to the constant records the file really holds.
+int usableCount(RecordFile& file) {
+    const int count = countOf(valueField(file.read(1)));
+    const qint64 present = std::max<qint64>(0, file.recordCount() - 1);
+    return static_cast<int>(std::min<qint64>(count, present));
+}
+
+} // namespace
+
+QString trimmedName(const QString& stored) {
+    qsizetype b = 0;
+    qsizetype e = stored.size();
+    while (b < e && stored.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && stored.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return stored.mid(b, e - b);
+}
+
+QByteArray encodeConstant(const Constant& constant) {
+    QByteArray record(ConstantRecordSize, '\0');
+    const QByteArray name = fixedText(constant.name, ConstantNameLength);
+    std::memcpy(record.data(), name.constData(), ConstantNameLength);
+    setValueField(record, constant.value);
+    const QByteArray description = fixedText(constant.description, ConstantDescriptionLength);
+    std::memcpy(record.data() + 13, description.constData(), ConstantDescriptionLength);
+    return record;
+}
+
+Constant decodeConstant(const QByteArray& record) {
+    QByteArray r = record.left(ConstantRecordSize);
+    if (r.size() < ConstantRecordSize)
+        r.append(QByteArray(ConstantRecordSize - r.size(), '\0'));
+    Constant c;
+    c.name = fromAnsi(r.left(ConstantNameLength));
+    c.value = valueField(r);
+    c.description = fromAnsi(r.mid(13, ConstantDescriptionLength));
+    return c;
+}
+
+ConstantsFile::ConstantsFile(QString folder)
+    : path_(programPath(folder, ConstantsFileName)) {}
+
+int ConstantsFile::readCount() {
+    RecordFile file(path_, ConstantRecordSize);
+    return countOf(valueField(file.read(1)));
+}
+
+std::vector<Constant> ConstantsFile::readAll() {
+    RecordFile file(path_, ConstantRecordSize);
+    const int count = usableCount(file);
+    std::vector<Constant> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (int k = 2; k <= count + 1; ++k)
+        out.push_back(decodeConstant(file.read(k)));
+    return out;
+}
+
+void ConstantsFile::append(const Constant& constant) {
+    RecordFile file(path_, ConstantRecordSize);
+    QByteArray header = file.read(1);
+    const int count = usableCount(file) + 1;
+    // The record goes first: a failure in between leaves an ignored record behind,
+    // never a header that counts a record that is not there.
+    file.write(count + 1, encodeConstant(constant));
+    setValueField(header, count);
+    file.write(1, header);
+}
+
+bool ConstantsFile::remove(const QString& name) {
+    int count = 0;
+    {
+        RecordFile file(path_, ConstantRecordSize);
+        count = usableCount(file);
+    }
+    QByteArray bytes = RecordFile::readWhole(path_);
+    auto recordAt = [&](int k) {
+        QByteArray r = bytes.mid(static_cast<qsizetype>(k - 1) * ConstantRecordSize,
+                                 ConstantRecordSize);
+        if (r.size() < ConstantRecordSize)
+            r.append(QByteArray(ConstantRecordSize - r.size(), '\0'));
+        return r;
+    };
+    auto putAt = [&](int k, const QByteArray& r) {
+        const qsizetype offset = static_cast<qsizetype>(k - 1) * ConstantRecordSize;
+        const qsizetype width = std::min<qsizetype>(ConstantRecordSize, bytes.size() - offset);
+        if (width > 0)
+            std::memcpy(bytes.data() + offset, r.constData(), static_cast<std::size_t>(width));
+    };
+    int match = 0;
+    for (int k = 2; k <= count + 1; ++k) {
+        if (trimmedName(decodeConstant(recordAt(k)).name) == name) {
+            match = k;
+            break;
+        }
+    }
+    if (match == 0)
+        return false;
+    for (int k = match; k <= count + 1; ++k)
+        putAt(k, recordAt(k + 1));
+    QByteArray header = recordAt(1);
+    setValueField(header, count - 1);
+    putAt(1, header);
+    RecordFile::replaceWhole(path_, bytes);
+    return true;
+}
+
+} // namespace korvel

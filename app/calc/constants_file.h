@@ -1,0 +1,53 @@
+// constants.calc: 53-byte records; record 1 is the header whose value field holds
+// the count, records 2 to count+1 the user constants in the order they were added.
+#pragma once
+
+#include "services/failure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace korvel {
+
+inline constexpr int ConstantRecordSize = 53;
+inline constexpr int ConstantNameLength = 5;
+inline constexpr int ConstantDescriptionLength = 40;
+inline const QString ConstantsFileName = QStringLiteral("constants.calc");
+
+struct Constant {
+    QString name; // as stored: 5 characters, padded with spaces
+    double value = 0;
+    QString description; // as stored: 40 characters
+};
+
+// A stored name without its leading and trailing spaces (only spaces count).
+QString trimmedName(const QString& stored);
+
+// One record's bytes and back (texts cut and padded with spaces on encoding).
+QByteArray encodeConstant(const Constant& constant);
+Constant decodeConstant(const QByteArray& record);
+
+class ConstantsFile {
+public:
+    explicit ConstantsFile(QString folder);
+
+    QString path() const { return path_; }
+
+    // The header's count (0 for a new or empty file). A header whose value is not a
+    // usable count (NaN, out of the 16-bit range, negative) throws Failure.
+    int readCount();
+    // The constants in file order; a header counting more records than the file holds
+    // gives the records that exist. Throws Failure.
+    std::vector<Constant> readAll();
+    // Adds a constant after the last one. Throws Failure.
+    void append(const Constant& constant);
+    // Removes the first constant whose stored name, blanks trimmed, equals `name`
+    // exactly; the file keeps its length. Throws Failure.
+    bool remove(const QString& name);
+
+private:
+    QString path_;
+};
+
+} // namespace korvel

@@ -1,0 +1,51 @@
+#include "calc/evaluation.h"
+
+#include "calc/constants_file.h"
+#include "calc/rewriting.h"
+#include "services/failure.h"
+
+#include <new>
+
+namespace korvel {
+
+Evaluator::Evaluator(engine::Engine& engine, QString folder, Regional regional)
+    : engine_(engine), folder_(std::move(folder)), regional_(std::move(regional)) {}
+
+EvaluationOutcome Evaluator::evaluate(const QString& paneText, bool degrees) {
+    EvaluationOutcome out;
+    const QString cut = cutAtEquals(paneText);
+    out.paneText = cut;
+    try {
+        QString expression = replaceTangentName(cut);
+        const std::vector<Constant> constants = ConstantsFile(folder_).readAll();
+        out.constantCount = static_cast<int>(constants.size());
+        expression = substituteConstants(expression, constants, regional_);
+        if (degrees)
+            expression = convertDegrees(expression);
+        expression = expandFactorials(expression);
+        if (expression.contains(QLatin1Char('!')))
+            throw Failure(-1, QStringLiteral("Factorial error"));
+        expression = decimalPoints(expression);
+
+        const engine::EvalResult result = engine_.eval(expression.toStdU16String());
+        if (!result.ok)
+            throw Failure(result.error.number, QString::fromStdU16String(result.error.description));
+
+        QString answer = formatAnswer(result.value, regional_);
+        answer = largeNumberForm(answer, regional_);
+        out.ok = true;
+        out.lastAnswer = answer;
+        out.paneText = cut + QLatin1Char('=') + answer;
+    } catch (const Failure& f) {
+        out.ok = false;
+        out.failureNumber = f.number;
+        out.failureDescription = f.description;
+    } catch (const std::bad_alloc&) {
+        out.ok = false;
+        out.failureNumber = 7;
+        out.failureDescription = QStringLiteral("Out of memory");
+    }
+    return out;
+}
+
+} // namespace korvel

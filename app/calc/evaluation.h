@@ -1,0 +1,31 @@
+// "Вычислить": cut the old answer, rewrite the expression, evaluate, format, append.
+#pragma once
+
+#include "engine/engine.h"
+#include "text/regional.h"
+
+#include <QString>
+
+namespace korvel {
+
+struct EvaluationOutcome {
+    bool ok = false;
+    QString paneText;   // the new main pane; on failure the pane as cut at the first "="
+    QString lastAnswer; // empty on failure (the caller keeps its previous one)
+    int failureNumber = 0;
+    QString failureDescription;
+    int constantCount = 0; // count read from constants.calc
+};
+
+class Evaluator {
+public:
+    Evaluator(engine::Engine& engine, QString folder, Regional regional);
+    EvaluationOutcome evaluate(const QString& paneText, bool degrees);
+
+private:
+    engine::Engine& engine_;
+    QString folder_;
+    Regional regional_;
+};
+
+} // namespace korvel

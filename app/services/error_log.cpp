@@ -1,0 +1,52 @@
+#include "services/error_log.h"
+
+#include "text/ansi_codec.h"
+#include "text/date_text.h"
+#include "text/program_folder.h"
+
+#include <QFile>
+
+namespace korvel {
+
+QString errorMessageText(int number, const QString& name) {
+    const QString head = number == -1 ? QStringLiteral("Error: Unknown number (Non standard)")
+                                      : QStringLiteral("Error: ") + QString::number(number);
+    return head + QStringLiteral("\r\n") + name;
+}
+
+QString errorNumberText(int number) {
+    const qint64 magnitude = number < 0 ? -static_cast<qint64>(number) : number;
+    const QString digits = QStringLiteral("%1").arg(magnitude, 5, 10, QLatin1Char('0'));
+    return number < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QByteArray errorLogLine(const QDateTime& when, int number, const QString& name,
+                        const QString& sourse) {
+    const QString line = dateText(when.date()) + QStringLiteral("  ") + timeText(when.time()) +
+                         QStringLiteral("  ") + sourse + QStringLiteral("  ") +
+                         errorNumberText(number) + QStringLiteral(" . ") + name +
+                         QStringLiteral("\r\n");
+    return toAnsi(line);
+}
+
+void writeerror(Prompts& prompts, const Clock& clock, const QString& folder, int number,
+                const QString& name, const QString& sourse) {
+    // The user hears about the failure first, whatever happens to the log.
+    try {
+        prompts.messageBox(errorMessageText(number, name), MsgButtons::Ok, MsgIcon::Critical,
+                           ProgramTitle);
+    } catch (...) {
+    }
+    try {
+        const QByteArray line = errorLogLine(clock.now(), number, name, sourse);
+        QFile log(programPath(folder, ErrorLogFileName));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
+        log.write(line);
+        log.close();
+    } catch (...) {
+        // A log that cannot be written is no reason to end the program.
+    }
+}
+
+} // namespace korvel
