@@ -131,6 +131,10 @@ struct SolverCase {
     QString block;
 };
 
+inline void PrintTo(const SolverCase& c, std::ostream* os) {
+    *os << c.name << "_" << separatorName(c.separator);
+}
+
 inline std::string caseName(const ::testing::TestParamInfo<SolverCase>& info) {
     return info.param.name + "_" + separatorName(info.param.separator);
 }

@@ -99,7 +99,7 @@ std::vector<SolverCase> biquadraticCases() {
                      {"0,9", "1", "-5,9", "4,2"},
                      {},
                      {AskA, AskA, AskB, AskC},
-                     block(FourRootsLines)});
+                     withSeparator(block(FourRootsLines), Separator::Comma)});
     // Extreme coefficients: without a discriminant, or with a t that overflows, only the
     // echo is written.
     addBoth(cases, {"DiscriminantOverflows",
