@@ -5,6 +5,7 @@
 #include "document/edit_text.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "text/date_text.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -18,18 +19,11 @@ namespace {
 const QString Crlf = QStringLiteral("\r\n");
 const QString TextFilter = QStringLiteral("Text files|*.txt");
 
-QString clockTime(const QTime& t) {
-    return t.toString(QStringLiteral("HH:mm:ss"));
-}
-QString clockDate(const QDate& d) {
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 } // namespace
 
 QString documentDateLine(const QDateTime& now, const Regional& regional) {
-    return now.date().toString(regional.shortDateFormat) + QStringLiteral("  .  ") +
-           now.time().toString(regional.longTimeFormat) + Crlf;
+    return shortDateText(now.date(), regional) + QStringLiteral("  .  ") +
+           longTimeText(now.time(), regional) + Crlf;
 }
 
 DocumentCommands::DocumentCommands(DocumentHost& host, const Platform& platform,
@@ -100,7 +94,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocument() {
         const QString path = trimTrailingSpaces(host_.settings().DocumentPath);
         // A file removed since it was opened or saved is reported, not silently recreated.
         if (!QFileInfo::exists(path))
-            throw fileFailure(path, ENOENT);
+            throw documentFileFailure(path, ENOENT);
         writeDocumentFile(path, host_.resultsText());
         return SaveOutcome::Saved;
     } catch (const Failure& f) {
@@ -207,16 +201,16 @@ void DocumentCommands::mnurefresh_click() {
 }
 
 void DocumentCommands::mnutime_click() {
-    host_.setResultsText(host_.resultsText() + Crlf + clockTime(now().time()));
+    host_.setResultsText(host_.resultsText() + Crlf + timeText(now().time()));
 }
 
 void DocumentCommands::mnudate_click() {
-    host_.setResultsText(host_.resultsText() + Crlf + clockDate(now().date()));
+    host_.setResultsText(host_.resultsText() + Crlf + dateText(now().date()));
 }
 
 void DocumentCommands::timer3_tick() {
     const QDateTime t = now();
-    host_.setClockCaptions(clockTime(t.time()), clockDate(t.date()));
+    host_.setClockCaptions(timeText(t.time()), dateText(t.date()));
     if (ClockFace* face = host_.clockFace())
         face->setTime(t.time());
 }

@@ -1,8 +1,7 @@
 #include "document/document_file.h"
 
 #include "settings/settings_record.h"
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "text/ansi_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +13,6 @@
 namespace korvel {
 
 namespace {
-
-// TODO: switch to the shared codec once it lands.
-QByteArray toAnsi(const QString& t) {
-    QStringEncoder e("windows-1251");
-    return e(t);
-}
-QString fromAnsi(const QByteArray& b) {
-    QStringDecoder d("windows-1251");
-    return d(b);
-}
-bool ansiCanEncode(const QString& t) {
-    QStringEncoder e("windows-1251", QStringConverter::Flag::Stateless);
-    QByteArray b = e(t);
-    return !e.hasError() && fromAnsi(b) == t;
-}
 
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString Crlf = QStringLiteral("\r\n");
@@ -66,11 +50,11 @@ QByteArray readAllOf(const QString& path) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw fileFailure(path, errno);
+        throw documentFileFailure(path, errno);
     errno = 0;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw fileFailure(path, errno);
+        throw documentFileFailure(path, errno);
     return bytes;
 }
 
@@ -105,7 +89,7 @@ QString documentCaption(const QString& pathField) {
     return DocumentCaptionPrefix + pathField;
 }
 
-Failure fileFailure(const QString& path, int errorNumber) {
+Failure documentFileFailure(const QString& path, int errorNumber) {
     switch (errorNumber) {
     case ENOENT:
         return failure(parentFolderExists(path) ? failures::FileNotFound : failures::PathNotFound);
@@ -154,7 +138,7 @@ QString openDocumentFile(const QString& path) {
         QFile create(path);
         errno = 0;
         if (!create.open(QIODevice::WriteOnly))
-            throw fileFailure(path, errno);
+            throw documentFileFailure(path, errno);
     }
     return decodeDocument(readAllOf(path));
 }
@@ -164,16 +148,16 @@ void writeDocumentFile(const QString& path, const QString& resultsText) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileFailure(path, errno);
+        throw documentFileFailure(path, errno);
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const int error = errno;
         file.cancelWriting();
-        throw fileFailure(path, error == 0 ? EIO : error);
+        throw documentFileFailure(path, error == 0 ? EIO : error);
     }
     errno = 0;
     if (!file.commit())
-        throw fileFailure(path, errno == 0 ? EIO : errno);
+        throw documentFileFailure(path, errno == 0 ? EIO : errno);
 }
 
 bool documentFileExists(const QString& path) {
@@ -188,7 +172,7 @@ bool documentFileExists(const QString& path) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw fileFailure(path, errno);
+        throw documentFileFailure(path, errno);
     return true;
 }
 

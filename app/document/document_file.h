@@ -61,6 +61,6 @@ QString readDocumentText(const QString& path);
 bool resultsDifferFromFile(const QString& resultsText, const QString& documentPath);
 
 // The failure for a file operation that failed with the given errno.
-Failure fileFailure(const QString& path, int errorNumber);
+Failure documentFileFailure(const QString& path, int errorNumber);
 
 } // namespace korvel

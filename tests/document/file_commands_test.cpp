@@ -479,3 +479,19 @@ TEST_F(FileCommands, PrinterFailureIsReported) {
     commands.mnuprint_click();
     expectOneFailure(482, QStringLiteral("Printer error"), QStringLiteral("mnuprint_click"));
 }
+
+TEST_F(FileCommands, SaveKeepsTheFilesPermissionsAndFollowsALink) {
+    const QString target = path("target.txt");
+    writeBytes(target, "old\r\n");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                             QFile::WriteUser | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(target, permissions));
+    ASSERT_TRUE(QFile::link(target, path("link.txt")));
+    setDocument(path("link.txt"));
+    host.results = QStringLiteral("new");
+    commands.mnusave_click();
+    expectNoFailure();
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(readBytes(target), QByteArray("new\r\n"));
+    EXPECT_EQ(QFile::permissions(target), permissions);
+}
