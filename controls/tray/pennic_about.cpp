@@ -16,7 +16,7 @@ PennicAbout::PennicAbout(UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), openUrl_(std::move(openUrl)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(pennic_about::Caption);
-    setFixedSize(460, 330);
+    setFixedSize(620, 360);
     setMouseTracking(true);
 
     auto* image1 = new QLabel(this);
@@ -26,7 +26,7 @@ PennicAbout::PennicAbout(UrlOpener openUrl, QWidget* parent)
 
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(56, 6, 392, 70);
+    frame1_->setGeometry(56, 6, 552, 70);
     frame1_->setMouseTracking(true);
     frame1_->installEventFilter(this);
 
@@ -53,7 +53,7 @@ PennicAbout::PennicAbout(UrlOpener openUrl, QWidget* parent)
     text1->setReadOnly(true);
     text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text1->setGeometry(12, 86, 436, 232);
+    text1->setGeometry(12, 86, 596, 262);
 }
 
 void PennicAbout::setMailColor(const QColor& color) {
