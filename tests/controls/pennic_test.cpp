@@ -184,6 +184,23 @@ TEST_F(PennicTest, PictureSizeDrivesTheControlSize) {
     EXPECT_EQ(control->size(), QSize(16 + margin, 16 + margin));
 }
 
+TEST_F(PennicTest, SurfaceShowsTheHostBackground) {
+    QWidget host;
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, QColor(0x20, 0xa0, 0x40));
+    host.setPalette(palette);
+    control->setParent(&host);
+    control->setIcon(solidIcon(Qt::red, 16));
+    const QImage shot = host.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    // The margin and the picture box around the icon are the host's colour.
+    EXPECT_EQ(shot.pixelColor(QPoint(0, 0) * ratio), QColor(0x20, 0xa0, 0x40));
+    const QPoint iconCentre = control->Picture1()->geometry().center();
+    EXPECT_EQ(shot.pixelColor(iconCentre * ratio), QColor(Qt::red));
+    control->setParent(nullptr);
+}
+
 struct EventOrderCase {
     const char* name;
     std::vector<int> messages;
