@@ -36,6 +36,9 @@ public:
     std::function<void()> quit;                     // ends the program at once
     std::function<void()> showAbout;                // the About window
     std::function<void(bool open)> referenceOpenChanged; // checks/unchecks mnusprav
+    std::function<void()> showReference;    // mnudopmaterial: show Form3, check mnusprav
+    std::function<void()> restoreReference; // mnusprav while checked: Form3 to normal state
+    std::function<void()> closeReference;   // unload Form3 when it is open
 
 private:
     std::unique_ptr<CdlgEx> dialogs_;

@@ -1,0 +1,89 @@
+// The close handler: the exit question, the save question, the geometry.
+#include "window/form1.h"
+
+#include "document/document_file.h"
+#include "services/qt/cdlgex.h"
+#include "settings/settings_file.h"
+#include "window/unsaved_test.h"
+#include "window/window_geometry.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace korvel {
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (factorizing_) {
+        // The factorization still runs on this window's stack: close once it is done.
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    if (Form_Unload()) {
+        event->ignore();
+        return;
+    }
+    program_.SkipExitQuestions = true;
+    if (program_.closeReference)
+        program_.closeReference();
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    event->accept();
+}
+
+bool Form1::Form_Unload() {
+    if (program_.SkipExitQuestions)
+        return false;
+
+    bool cancel = false;
+    const QString path = trimBlanks(program_.settings.DocumentPath);
+    const bool untitled = path == UntitledDocument;
+    std::optional<QString> joined;
+    if (!untitled)
+        joined = joinedDocumentLines(path);
+
+    Prompts& prompts = *program_.platform.prompts;
+    if (prompts.messageBox(QStringLiteral("Вы действительно хотите выйти из программы?"),
+                           MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes) {
+        cancel = true;
+    } else if (resultsUnsaved(resultsText(), untitled, joined)) {
+        switch (prompts.messageBox(QStringLiteral("Файл не сохранён, сохранить?"),
+                                   MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+        case MsgResult::Yes:
+            documentCommands_->mnusave_click();
+            break;
+        case MsgResult::No:
+            break;
+        default:
+            cancel = true;
+            break;
+        }
+    }
+
+    // Stored also when the user stays: the question was about leaving, not the size.
+    if (program_.settings.SaveGeometry == True)
+        storeGeometryAndWrite();
+    return cancel;
+}
+
+void Form1::storeGeometryAndWrite() {
+    // A minimized or maximized window stores the rectangle it has when normal.
+    QRect outer = frameGeometry();
+    if (isMinimized() || isMaximized() || isFullScreen()) {
+        const QMargins frame(geometry().left() - frameGeometry().left(),
+                             geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        outer = normalGeometry().marginsAdded(frame);
+    }
+    storeWindowGeometry(program_.settings, outer);
+    try {
+        writeSettings(program_.folder, program_.settings);
+    } catch (const Failure& f) {
+        // The record stays in memory as it is; closing goes on.
+        windowDialogs().writeerror(f.number, f.description, QStringLiteral("Form_Unload"));
+    }
+}
+
+} // namespace korvel

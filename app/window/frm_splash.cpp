@@ -1,0 +1,162 @@
+#include "window/frm_splash.h"
+
+#include "services/platform.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QSvgWidget>
+#include <QTimer>
+
+namespace korvel {
+
+namespace {
+
+// The design is laid out in twips; the splash keeps 15 twips a pixel.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& family,
+              double points, int leftTwips, int topTwips) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    l->setFont(f);
+    l->move(px(leftTwips), px(topTwips));
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSplash"));
+    // A fixed border without a title bar, kept out of the taskbar.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setModal(true);
+    setCursor(Qt::ArrowCursor);
+    setFixedSize(px(7140), px(3180));
+
+    QPalette pal = palette();
+    // The title-bar text colour of the classic desktop: white.
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Panel);
+    border->setFrameShadow(QFrame::Raised);
+    border->setLineWidth(2);
+    border->setGeometry(rect());
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(px(150), px(60), px(6825), px(2955));
+
+    auto* logo = new QSvgWidget(QStringLiteral(":/korvel/korvel_logo.svg"), frame);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setGeometry(px(120), px(240), px(2160), px(2160));
+
+    label(frame, "lblCompanyProduct", QStringLiteral("Brellow presents:"), QStringLiteral("Arial"),
+          18, 2640, 240);
+    label(frame, "lblProductName", QString(), QStringLiteral("Arial"), 32.25, 2640, 720);
+    QLabel* platform = label(frame, "lblPlatform", QStringLiteral("For Microsoft Windows"),
+                             QStringLiteral("Arial"), 15.75, 2640, 1440);
+    platform->setAlignment(Qt::AlignRight);
+    QLabel* version =
+        label(frame, "lblVersion", QString(), QStringLiteral("Arial"), 12, 3960, 1920);
+    version->setAlignment(Qt::AlignCenter);
+
+    Label1 = label(frame, "Label1", QStringLiteral("Click to unload"),
+                   QStringLiteral("MS Sans Serif"), 9.75, 3840, 2280);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFixedSize(px(2655), px(255) + 2);
+
+    QLabel* notice1 =
+        label(frame, "lblNotice1", QStringLiteral("Свободно распространяемая программа"),
+              QStringLiteral("Arial"), 8.25, 120, 2400);
+    QLabel* notice2 = label(frame, "lblNotice2", QStringLiteral("© Brellow, все права защищены"),
+                            QStringLiteral("Arial"), 8.25, 120, 2640);
+    for (QLabel* n : {notice1, notice2}) {
+        QFont f = n->font();
+        f.setBold(false);
+        n->setFont(f);
+        n->adjustSize();
+    }
+
+    // Clicks on the logo and the labels close the splash as clicks on the window do.
+    for (QWidget* w : frame->findChildren<QWidget*>())
+        w->installEventFilter(this);
+    frame->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+
+    Form_Load();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::Form_Load() {
+    auto* version = findChild<QLabel*>(QStringLiteral("lblVersion"));
+    version->setText(ProgramVersionText);
+    version->adjustSize();
+    auto* name = findChild<QLabel*>(QStringLiteral("lblProductName"));
+    name->setText(ProgramTitle);
+    name->adjustSize();
+    QPalette pal = Label1->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(pal);
+    Timer1->start();
+}
+
+void frmSplash::Timer1_Timer() {
+    QPalette pal = Label1->palette();
+    const bool black = pal.color(QPalette::WindowText) == QColor(Qt::black);
+    pal.setColor(QPalette::WindowText, black ? QColor(Qt::red) : QColor(Qt::black));
+    Label1->setPalette(pal);
+}
+
+void frmSplash::unload() {
+    clicked_ = true;
+    Timer1->stop();
+    accept();
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    unload();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        unload();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSplash::reject() {}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+    // Only a click unloads the splash; Alt+F4 and the like do nothing.
+    if (clicked_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace korvel

@@ -1,0 +1,36 @@
+// The splash window shown at start until the user clicks it.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace korvel {
+
+inline const QString ProgramVersionText = QStringLiteral("Version 1.9.9");
+
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr; // "Click to unload", blinking
+    QTimer* Timer1 = nullptr;
+
+    void reject() override; // no key closes the splash
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+    void unload();
+
+    bool clicked_ = false;
+};
+
+} // namespace korvel

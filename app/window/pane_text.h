@@ -1,0 +1,28 @@
+// The panes' texts as the rest of the program speaks them: lines joined by
+// CR LF, positions counted in that text. The text widget itself keeps one
+// separator character per line break; these helpers translate both ways.
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+namespace korvel {
+
+QString paneText(const QPlainTextEdit* pane);
+// CR LF, a lone CR and a lone LF each become one line break of the widget.
+void setPaneText(QPlainTextEdit* pane, const QString& text);
+
+// Start and length of the selection, and the selected text, in CR LF terms.
+int paneSelectionStart(const QPlainTextEdit* pane);
+int paneSelectionLength(const QPlainTextEdit* pane);
+QString paneSelectedText(const QPlainTextEdit* pane);
+
+// Puts the caret at a position counted in CR LF terms.
+void setPaneCaret(QPlainTextEdit* pane, int position);
+
+// Removes every line break from the pane, keeping the caret where it was.
+// Returns whether anything was removed.
+bool removePaneLineBreaks(QPlainTextEdit* pane);
+
+} // namespace korvel

@@ -1,0 +1,100 @@
+#include "window/program_windows.h"
+
+#include "services/failure.h"
+#include "services/qt/cdlgex.h"
+#include "settings/settings_file.h"
+#include "window/form1.h"
+#include "window/frm_splash.h"
+#include "window/settings_dialog_launcher.h"
+#include "window/start_arguments.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace korvel {
+
+ProgramWindows::ProgramWindows(Program& program, std::function<void()> endProgram)
+    : program_(program), endProgram_(std::move(endProgram)) {
+    program_.showMainWindow = [this] { showMainWindow(); };
+    program_.startSettingsApplication = [this] { startSettingsApplication(); };
+    program_.quit = [this] {
+        ended_ = true;
+        if (endProgram_)
+            endProgram_();
+    };
+    program_.referenceOpenChanged = [this](bool open) {
+        if (form1_)
+            form1_->setReferenceOpen(open);
+    };
+}
+
+ProgramWindows::~ProgramWindows() {
+    delete form1_.data();
+    program_.showMainWindow = nullptr;
+    program_.startSettingsApplication = nullptr;
+    program_.quit = nullptr;
+    program_.referenceOpenChanged = nullptr;
+}
+
+void ProgramWindows::start(const QString& argumentText) {
+    try {
+        program_.settings = readSettings(program_.folder);
+        CdlgEx& dialogs = program_.dialogs();
+        dialogs.CancelError = true;
+        dialogs.flags = 532496;
+
+        if (namesSettingsFile(argumentText) || program_.settings.SavedMark == 0) {
+            // Alone: only the dialog's buttons create the main window.
+            showSettingsDialogModal(program_, nullptr);
+            return;
+        }
+        {
+            frmSplash splash;
+            splash.exec();
+        }
+        createMainWindow();
+    } catch (const Failure& f) {
+        program_.dialogs().writeerror(f.number, f.description, QStringLiteral("Sub Main"));
+    }
+}
+
+Form1* ProgramWindows::createMainWindow() {
+    auto* form = new Form1(program_);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form1_ = form;
+    waitingWindow_ = std::make_unique<QEventLoopLocker>();
+    // Whether it is shown or closed first, the wait is over.
+    connect(
+        form->Timer1, &QTimer::timeout, this, [this] { waitingWindow_.reset(); },
+        Qt::QueuedConnection);
+    connect(form, &QObject::destroyed, this, [this] { waitingWindow_.reset(); });
+    return form;
+}
+
+void ProgramWindows::showMainWindow() {
+    if (!form1_) {
+        // A new window shows itself with its first settings application.
+        createMainWindow();
+        return;
+    }
+    form1_->show();
+}
+
+void ProgramWindows::startSettingsApplication() {
+    if (form1_)
+        form1_->startSettingsApplication();
+}
+
+bool ProgramWindows::windowsLeft() const {
+    if (ended_)
+        return false;
+    if (form1_)
+        return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace korvel

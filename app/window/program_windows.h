@@ -1,0 +1,49 @@
+// The program's windows and the start routine: it decides between the settings
+// dialog alone and the splash followed by the main window, and it keeps the
+// main window that the settings dialog's buttons show or create.
+#pragma once
+
+#include "window/form1.h"
+#include "window/program.h"
+
+#include <QEventLoopLocker>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace korvel {
+
+class ProgramWindows : public QObject {
+    Q_OBJECT
+public:
+    // endProgram ends the run at once (main() passes the event loop's exit).
+    ProgramWindows(Program& program, std::function<void()> endProgram);
+    ~ProgramWindows() override;
+
+    // The start routine ("Sub Main"), given the command-line argument text.
+    void start(const QString& argumentText);
+
+    Form1* mainWindow() const { return form1_; }
+    bool ended() const { return ended_; }
+    // Whether anything is left for the event loop to run.
+    bool windowsLeft() const;
+
+    // Shows the main window, creating it (hidden until its settings application)
+    // when none exists.
+    void showMainWindow();
+    void startSettingsApplication();
+
+private:
+    Form1* createMainWindow();
+
+    Program& program_;
+    std::function<void()> endProgram_;
+    QPointer<Form1> form1_;
+    // Keeps the program alive while a new main window waits, hidden, for its
+    // first settings application.
+    std::unique_ptr<QEventLoopLocker> waitingWindow_;
+    bool ended_ = false;
+};
+
+} // namespace korvel
