@@ -2,6 +2,9 @@
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -113,4 +116,30 @@ TEST_F(ShellServices, NewInstanceStartsEmpty) {
     EXPECT_EQ(dlg.FontSize, 0);
     EXPECT_EQ(dlg.FilterIndex, 0);
     EXPECT_EQ(dlg.RGBResult, 0u);
+}
+
+TEST(CdlgExErrors, WriteerrorShowsTheMessageThenLogsInTheProgramFolder) {
+    QTemporaryDir dir;
+    FakePlatform fake;
+    CdlgEx dlg(fake.platform(), dir.path());
+    fake.prompts.onShow = [&](const korvel::testing::ShownBox&) {
+        fake.clock.current = QDateTime(QDate(2004, 3, 5), QTime(14, 7, 31)); // closed at this time
+    };
+    fake.clock.current = QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0));
+    dlg.writeerror(32755, "Cancel was selected", "mnuopen_Click");
+    dlg.writeerror(-1, "Ошибка при загрузке настроек", "form1.Timer1_timer");
+
+    ASSERT_EQ(fake.prompts.shown.size(), 2u);
+    EXPECT_EQ(fake.prompts.shown[0].text, "Error: 32755\r\nCancel was selected");
+    EXPECT_EQ(fake.prompts.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(fake.prompts.shown[0].caption, ProgramTitle);
+    EXPECT_EQ(fake.prompts.shown[1].text,
+              "Error: Unknown number (Non standard)\r\nОшибка при загрузке настроек");
+
+    QFile log(QDir(dir.path()).filePath("error.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    EXPECT_TRUE(bytes.startsWith("05.03.2004  14:07:31  mnuopen_Click  32755 . Cancel was selected\r\n"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("form1.Timer1_timer  -00001 . "));
 }

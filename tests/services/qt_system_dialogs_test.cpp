@@ -2,6 +2,7 @@
 #include "modal_driver.h"
 #include "services/qt/colors.h"
 #include "services/qt/font_color_dialog.h"
+#include "services/qt/qt_platform.h"
 #include "services/qt/qt_system_dialogs.h"
 
 #include <QColorDialog>
@@ -122,7 +123,9 @@ TEST(QtSystemDialogs, ColourPreselectsOnlyWhenAskedAndCustomColoursStartWhite) {
     EXPECT_EQ(dialogs.chooseColor(ColorRequest{}), std::nullopt);
 }
 
-TEST(FontColorDialog, ChoiceRoundTripsWithColour) {
+TEST(FontColorDialog, ChoiceRoundTripsWithColourUnderTheRussianTexts) {
+    // Qt's Russian style names once made the chooser lose the bold style.
+    installRussianTranslation(*QCoreApplication::instance());
     FontColorDialog d;
     FontChoice in{QStringLiteral("DejaVu Serif"), 140, true, true, true, false, 0x000080FF};
     d.setChoice(in);

@@ -1,5 +1,6 @@
 #include "services/qt/cdlgex.h"
 
+#include "services/error_log.h"
 #include "services/failure.h"
 #include "services/qt/file_filters.h"
 
@@ -147,11 +148,7 @@ void CdlgEx::Sound(int freq, int time) { platform_.shell->beep(freq, time); }
 void CdlgEx::MsgBeep(std::uint32_t beeptype) { platform_.shell->messageBeep(beeptype); }
 
 void CdlgEx::writeerror(int number, const QString& name, const QString& sourse) {
-    const QString head = number == -1 ? QStringLiteral("Error: Unknown number (Non standard)")
-                                      : QStringLiteral("Error: ") + QString::number(number);
-    platform_.prompts->messageBox(head + QStringLiteral("\r\n") + name, MsgButtons::Ok,
-                                  MsgIcon::Critical);
-    Q_UNUSED(sourse);
+    korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, name, sourse);
 }
 
 int CdlgEx::ShowFormat(int, int, int) {

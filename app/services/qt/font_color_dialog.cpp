@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -13,8 +14,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace korvel {
+
+namespace {
+
+// The family's own style for a weight and slant. The chooser matches styles by
+// name, and with Qt's Russian texts loaded the name it derives from a weight
+// ("Жирный") is not the font's ("Bold"), so the style is named outright.
+QString styleFor(const QString& family, bool bold, bool italic) {
+    const int target = bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestScore = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int score = (QFontDatabase::italic(family, style) != italic ? 10000 : 0) +
+                          std::abs(QFontDatabase::weight(family, style) - target) * 10 +
+                          static_cast<int>(style.size());
+        if (score < bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 FontColorDialog::FontColorDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FontColorDialog"));
@@ -59,6 +85,7 @@ void FontColorDialog::setChoice(const FontChoice& c) {
         f.setPointSizeF(c.pointSizeTenths / 10.0);
     f.setBold(c.bold);
     f.setItalic(c.italic);
+    f.setStyleName(styleFor(QFontInfo(f).family(), c.bold, c.italic));
     f.setUnderline(c.underline);
     f.setStrikeOut(c.strikeOut);
     fonts_->setCurrentFont(f);
