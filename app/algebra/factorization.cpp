@@ -4,6 +4,7 @@
 #include "algebra/ask_coefficient.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace korvel::algebra {
@@ -56,9 +57,8 @@ int factorBound(double n) {
 }
 
 std::vector<int> sievePrimes(int bound, BusyIndicator* busy) {
-    std::vector<int> primes{2};
     if (bound < 3)
-        return primes;
+        return {2};
     // composite[i] stands for the odd number 2*i + 1.
     const auto size = static_cast<std::size_t>(bound / 2 + 1);
     std::vector<char> composite(size, 0);
@@ -69,12 +69,23 @@ std::vector<int> sievePrimes(int bound, BusyIndicator* busy) {
         for (std::size_t j = p * p / 2; j < size; j += p)
             composite[j] = 1;
     }
-    for (int k = 3; k <= bound; ++k) {
-        if (busy && k % PumpEvery == 0 && busy->inputWaiting())
+    // Room for every prime up to the bound (fewer than 1.25506 * n / ln n); each candidate
+    // is written and kept only when prime, which saves a branch per candidate.
+    std::vector<int> primes(static_cast<std::size_t>(1.26 * bound / std::log(bound)) + 16);
+    primes[0] = 2;
+    std::size_t count = 1;
+    // Candidates go in runs of a hundred, so waiting input is looked at only at multiples of
+    // a hundred.
+    for (int start = 0; start <= bound; start += PumpEvery) {
+        if (busy && start > 0 && busy->inputWaiting())
             busy->processEvents();
-        if (k % 2 != 0 && !composite[static_cast<std::size_t>(k / 2)])
-            primes.push_back(k);
+        const int end = std::min(start + PumpEvery - 1, bound);
+        for (int k = std::max(start, 3) | 1; k <= end; k += 2) {
+            primes[count] = k;
+            count += composite[static_cast<std::size_t>(k / 2)] ? 0 : 1;
+        }
     }
+    primes.resize(count);
     return primes;
 }
 
