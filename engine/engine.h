@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace korvel::engine {
 
@@ -45,8 +46,12 @@ public:
     double number() const;  // numeric subtypes and Boolean (-1/0); 0 otherwise
     std::int64_t currencyScaled() const { return cur_; }
     const std::u16string& text() const { return str_; } // String subtype only
+    // Moves the text out (String subtype only); the value keeps an empty text.
+    std::u16string takeText() { return std::move(str_); }
 
 private:
+    friend struct ValueAccess; // the engine's operators build values in place
+
     VarType type_ = VarType::Empty;
     double num_ = 0;
     std::int64_t cur_ = 0;

@@ -1,5 +1,59 @@
+// korvel-eval --raw: the engine's own value and subtype for each expression.
 #include "cli/raw_mode.h"
-// Placeholder until the engine lands.
+
+#include "engine/engine.h"
+
+#include <QRandomGenerator>
+#include <QString>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
 namespace korvel::cli {
-int runRaw(const QStringList&) { return 1; }
+
+namespace {
+
+// Returns false when the expression failed.
+bool printOne(engine::Engine& e, std::u16string_view expression) {
+    const engine::EvalResult r = e.eval(expression);
+    std::string line;
+    if (r.ok) {
+        line = engine::toUtf8(engine::toDisplayString(r.value));
+        line += '\t';
+        line += engine::toUtf8(engine::typeName(r.value));
+    } else {
+        line = "error\t" + std::to_string(r.error.number) + '\t' +
+               engine::toUtf8(r.error.description);
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    return r.ok;
+}
+
+} // namespace
+
+int runRaw(const QStringList& expressions) {
+    // A fresh Rnd sequence at every start; zero would mean the fixed initial one.
+    std::uint32_t seed = QRandomGenerator::system()->generate();
+    engine::Engine e(seed == 0 ? 1 : seed);
+    bool allOk = true;
+    if (!expressions.isEmpty()) {
+        for (const QString& x : expressions) {
+            const std::u16string_view text(reinterpret_cast<const char16_t*>(x.utf16()),
+                                           static_cast<std::size_t>(x.size()));
+            allOk = printOne(e, text) && allOk;
+        }
+    } else {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            allOk = printOne(e, engine::fromUtf8(line)) && allOk;
+        }
+    }
+    std::fflush(stdout);
+    return allOk ? 0 : 1;
+}
+
 } // namespace korvel::cli

@@ -1,0 +1,81 @@
+// Splits an expression into tokens, one at a time, without copying the text.
+#pragma once
+
+#include "engine/engine.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace korvel::engine::detail {
+
+enum class Tok : std::uint8_t {
+    End,
+    Newline, // also ':' — both end a statement
+    Number,
+    String,
+    Name,
+    LParen,
+    RParen,
+    Comma,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Backslash,
+    Caret,
+    Amp,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Mod,
+    Not,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp,
+    Is,
+    True,
+    False,
+    Empty,
+    Null,
+    Nothing,
+};
+
+struct Token {
+    Tok kind = Tok::End;
+    // Number: the literal's subtype and value; `overflow` when out of range.
+    VarType numType = VarType::Empty;
+    bool overflow = false;
+    double num = 0;
+    // String: the text between the quotes (doubled quotes still doubled);
+    // Name: the name as written.
+    const char16_t* begin = nullptr;
+    const char16_t* end = nullptr;
+    std::u16string_view text() const { return {begin, static_cast<std::size_t>(end - begin)}; }
+};
+
+class Lexer {
+public:
+    explicit Lexer(std::u16string_view source)
+        : p_(source.data()), end_(source.data() + source.size()) {}
+
+    // Throws AbortFault for characters and literals that cannot start a token.
+    Token next();
+    Token peek();
+
+private:
+    Token scan();
+    void scanNumber(Token& t);
+    void scanRadix(Token& t, int base);
+
+    const char16_t* p_;
+    const char16_t* end_;
+    bool peeked_ = false;
+    Token ahead_;
+};
+
+} // namespace korvel::engine::detail

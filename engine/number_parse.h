@@ -1,0 +1,19 @@
+// Reading numbers from text, with '.' as the only decimal separator.
+#pragma once
+
+#include <string_view>
+
+namespace korvel::engine::detail {
+
+enum class ParseStatus { Ok, Invalid, Overflow };
+
+// Reads an unsigned decimal number "digits[.digits][E[+|-]digits]" that spans the
+// whole of [begin, end) (".5" and "10." included). Values below the smallest
+// double read as 0; values above the largest give Overflow.
+ParseStatus parseDecimal(const char16_t* begin, const char16_t* end, double& out);
+
+// Reads a numeric string as the variant conversions do: blanks around it, an
+// optional sign, a decimal number, or &H / &O forms.
+ParseStatus parseNumericText(std::u16string_view text, double& out);
+
+} // namespace korvel::engine::detail

@@ -1,0 +1,39 @@
+// The language's operators on variants.
+#pragma once
+
+#include "engine/engine.h"
+
+#include <cstdint>
+
+namespace korvel::engine::detail {
+
+enum class BinaryOp : std::uint8_t {
+    Pow,
+    Mul,
+    Div,
+    IntDiv,
+    Mod,
+    Add,
+    Sub,
+    Concat,
+    Eq,
+    Ne,
+    Lt,
+    Gt,
+    Le,
+    Ge,
+    Is,
+    And,
+    Or,
+    Xor,
+    Eqv,
+    Imp,
+};
+
+// `left` receives the result; `right` may be left moved-from.
+// Failures throw RuntimeFault.
+void applyBinary(BinaryOp op, Value& left, Value& right);
+void negate(Value& v);
+void logicalNot(Value& v);
+
+} // namespace korvel::engine::detail
