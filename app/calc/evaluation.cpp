@@ -12,14 +12,20 @@ Evaluator::Evaluator(engine::Engine& engine, QString folder, Regional regional)
     : engine_(engine), folder_(std::move(folder)), regional_(std::move(regional)) {}
 
 EvaluationOutcome Evaluator::evaluate(const QString& paneText, bool degrees) {
+    return evaluatePane([this](std::u16string_view e) { return engine_.eval(e); }, folder_,
+                        regional_, paneText, degrees);
+}
+
+EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
+                               const Regional& regional, const QString& paneText, bool degrees) {
     EvaluationOutcome out;
     const QString cut = cutAtEquals(paneText);
     out.paneText = cut;
     try {
         QString expression = replaceTangentName(cut);
-        const std::vector<Constant> constants = ConstantsFile(folder_).readAll();
+        const std::vector<Constant> constants = ConstantsFile(folder).readAll();
         out.constantCount = static_cast<int>(constants.size());
-        expression = substituteConstants(expression, constants, regional_);
+        expression = substituteConstants(expression, constants, regional);
         if (degrees)
             expression = convertDegrees(expression);
         expression = expandFactorials(expression);
@@ -27,12 +33,12 @@ EvaluationOutcome Evaluator::evaluate(const QString& paneText, bool degrees) {
             throw Failure(-1, QStringLiteral("Factorial error"));
         expression = decimalPoints(expression);
 
-        const engine::EvalResult result = engine_.eval(expression.toStdU16String());
+        const engine::EvalResult result = eval(expression.toStdU16String());
         if (!result.ok)
             throw Failure(result.error.number, QString::fromStdU16String(result.error.description));
 
-        QString answer = formatAnswer(result.value, regional_);
-        answer = largeNumberForm(answer, regional_);
+        QString answer = formatAnswer(result.value, regional);
+        answer = largeNumberForm(answer, regional);
         out.ok = true;
         out.lastAnswer = answer;
         out.paneText = cut + QLatin1Char('=') + answer;

@@ -5,6 +5,8 @@
 #include "text/regional.h"
 
 #include <QString>
+#include <functional>
+#include <string_view>
 
 namespace korvel {
 
@@ -16,6 +18,13 @@ struct EvaluationOutcome {
     QString failureDescription;
     int constantCount = 0; // count read from constants.calc
 };
+
+// The engine's Eval as the pipeline calls it (a seam for tests).
+using EngineCall = std::function<engine::EvalResult(std::u16string_view)>;
+
+// Steps from the cut at "=" to the appended answer, with `eval` as the engine.
+EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
+                               const Regional& regional, const QString& paneText, bool degrees);
 
 class Evaluator {
 public:

@@ -44,37 +44,11 @@ QString substituteConstants(const QString& expression, const std::vector<Constan
     return out;
 }
 
-QString convertDegrees(const QString& expression) {
-    // Placeholder: the straightforward scan; replaced by the single-pass version.
-    QString s = expression;
-    auto isTrig = [&](qsizetype i) {
-        const QStringView v = QStringView(s).mid(i, 3);
-        return v == u"sin" || v == u"cos" || v == u"tan";
-    };
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (!isTrig(i))
-            continue;
-        s.insert(i + 3, QLatin1Char('('));
-        int depth = 0;
-        for (qsizetype j = i + 4;; ++j) {
-            if (j < s.size()) {
-                if (s.at(j) == QLatin1Char('('))
-                    ++depth;
-                else if (s.at(j) == QLatin1Char(')'))
-                    --depth;
-            }
-            if (depth == 0) {
-                s.insert(std::min(j + 1, s.size()), QStringLiteral("/180*3.1415926)"));
-                break;
-            }
-            if (j >= s.size())
-                break;
-        }
-    }
-    return s;
-}
-
 namespace {
+
+// Longest rewritten text the pipeline builds (characters).
+constexpr qsizetype MaxExpressionLength = qsizetype(1) << 28;
+
 QString productText(int k) {
     QString t = QStringLiteral("(");
     for (int i = 1; i <= k; ++i) {
@@ -85,31 +59,71 @@ QString productText(int k) {
     t += QLatin1Char(')');
     return t;
 }
+
+qsizetype productLength(int k) {
+    // "(" + digits of 1..k + (k-1) "*" + ")"
+    qsizetype digits = 0;
+    for (int lo = 1, width = 1; lo <= k; lo *= 10, ++width)
+        digits += static_cast<qsizetype>(std::min(k, lo * 10 - 1) - lo + 1) * width;
+    return digits + (k - 1) + 2;
+}
+
+// The k of a "(k)!" starting at i (k from 1 to 999, no leading zero); 0 when none.
+// `width` receives the pattern's length.
+int factorialAt(const QString& t, qsizetype i, qsizetype& width) {
+    const qsizetype n = t.size();
+    if (t.at(i) != QLatin1Char('(') || i + 1 >= n)
+        return 0;
+    const char16_t first = t.at(i + 1).unicode();
+    if (first < u'1' || first > u'9')
+        return 0;
+    int k = 0;
+    qsizetype j = i + 1;
+    while (j < n && j - i <= 3 && t.at(j).unicode() >= u'0' && t.at(j).unicode() <= u'9') {
+        k = k * 10 + (t.at(j).unicode() - u'0');
+        ++j;
+    }
+    if (j + 1 < n && t.at(j) == QLatin1Char(')') && t.at(j + 1) == QLatin1Char('!')) {
+        width = j + 2 - i;
+        return k;
+    }
+    return 0;
+}
+
 } // namespace
 
+// The classic three passes replace each "(k)!" once, and a replacement never forms a
+// new one that a later pass would see, so one forward pass gives the same text.
 QString expandFactorials(const QString& expression) {
-    QString out;
     const qsizetype n = expression.size();
-    out.reserve(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = expression.at(i);
-        if (c == QLatin1Char('(') && i + 1 < n && expression.at(i + 1) >= QLatin1Char('1') &&
-            expression.at(i + 1) <= QLatin1Char('9')) {
-            qsizetype j = i + 1;
-            int k = 0;
-            while (j < n && j - i <= 3 && expression.at(j).isDigit() &&
-                   expression.at(j).unicode() < 128) {
-                k = k * 10 + (expression.at(j).unicode() - '0');
-                ++j;
-            }
-            if (j - i - 1 <= 3 && j + 1 < n && expression.at(j) == QLatin1Char(')') &&
-                expression.at(j + 1) == QLatin1Char('!')) {
-                out += productText(k);
-                i = j + 1;
-                continue;
-            }
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype width = 0;
+        if (const int k = factorialAt(expression, i, width)) {
+            total += productLength(k);
+            i += width;
+        } else {
+            ++total;
+            ++i;
         }
-        out += c;
+        if (total > MaxExpressionLength)
+            throw Failure(14, QStringLiteral("Out of string space"));
+    }
+    std::vector<QString> products(1000);
+    QString out;
+    out.reserve(total);
+    for (qsizetype i = 0; i < n;) {
+        qsizetype width = 0;
+        if (const int k = factorialAt(expression, i, width)) {
+            QString& p = products[static_cast<std::size_t>(k)];
+            if (p.isEmpty())
+                p = productText(k);
+            out += p;
+            i += width;
+        } else {
+            out += expression.at(i);
+            ++i;
+        }
     }
     return out;
 }

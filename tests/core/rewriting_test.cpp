@@ -1,0 +1,197 @@
+#include "calc/rewriting.h"
+#include "literal_rewriting.h"
+#include "qstring_print.h"
+#include "services/failure.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace korvel {
+namespace {
+
+using testing::literalDegrees;
+using testing::literalFactorials;
+
+struct Case {
+    const char* before;
+    const char* after;
+};
+
+TEST(DegreeConversion, ExamplesAndOddShapes) {
+    const Case cases[] = {
+        {"sin(30)", "sin((30)/180*3.1415926)"},
+        {"2*cos(x+1)", "2*cos((x+1)/180*3.1415926)"},
+        {"sin(cos(30))", "sin((cos((30)/180*3.1415926))/180*3.1415926)"},
+        {"sin30", "sin(3/180*3.1415926)0"},
+        {"SIN(30)", "SIN(30)"},
+        {"Sin(30)+sin(30)", "Sin(30)+sin((30)/180*3.1415926)"},
+        {"sin", "sin(/180*3.1415926)"},
+        {"", ""},
+        {"2+3", "2+3"},
+        // An unbalanced bracket leaves the argument open for the engine to report.
+        {"sin((30)", "sin(((30)"},
+        // Overlapping names: the inserted bracket splits the second one.
+        {"cosin(1)", "cos(i/180*3.1415926)n(1)"},
+        {"sinsin(1)", "sin(s/180*3.1415926)in(1)"},
+        {"tan(1)*tan(2)", "tan((1)/180*3.1415926)*tan((2)/180*3.1415926)"},
+        {"sin()sin(", "sin(()/180*3.1415926)sin(("},
+        {"sin)sin(", "sin()sin((/180*3.1415926)/180*3.1415926)"},
+    };
+    for (const Case& c : cases) {
+        const QString before = QString::fromUtf8(c.before);
+        EXPECT_EQ(convertDegrees(before), QString::fromUtf8(c.after)) << c.before;
+        EXPECT_EQ(literalDegrees(before), QString::fromUtf8(c.after)) << c.before;
+    }
+}
+
+// Random texts made of name pieces, brackets and a few other characters, compared
+// against the classic algorithm character for character.
+QString randomText(std::mt19937& rng, int maxPieces, bool bracketHeavy) {
+    static const char* const pieces[] = {"sin", "cos", "tan", "s",  "i",   "n",  "c", "o",
+                                         "t",   "a",   "(",   ")",  "1",   "30", "x", "+",
+                                         "*",   "sin(", "cos(", "si", "in", ")(", "!"};
+    static const char* const brackets[] = {"(", ")", "sin", "cos(", ")", "(", "tan", "s"};
+    std::uniform_int_distribution<int> len(0, maxPieces);
+    QString s;
+    const int count = len(rng);
+    for (int k = 0; k < count; ++k) {
+        if (bracketHeavy) {
+            std::uniform_int_distribution<int> pick(0, std::size(brackets) - 1);
+            s += QLatin1String(brackets[pick(rng)]);
+        } else {
+            std::uniform_int_distribution<int> pick(0, std::size(pieces) - 1);
+            s += QLatin1String(pieces[pick(rng)]);
+        }
+    }
+    return s;
+}
+
+TEST(DegreeConversion, SamePathAsClassicScanOnGeneratedTexts) {
+    std::mt19937 rng(20240305);
+    int differences = 0;
+    for (int round = 0; round < 60000; ++round) {
+        const QString text = randomText(rng, round % 3 == 0 ? 30 : 12, round % 2 == 0);
+        const QString fast = convertDegrees(text);
+        const QString slow = literalDegrees(text);
+        if (fast != slow && ++differences <= 5)
+            ADD_FAILURE() << "text " << text.toStdString() << "\n fast " << fast.toStdString()
+                          << "\n slow " << slow.toStdString();
+    }
+    EXPECT_EQ(differences, 0);
+    // Longer texts: many scans open at once, finishing in every order.
+    for (int round = 0; round < 400; ++round) {
+        const QString text = randomText(rng, 300, round % 2 == 0);
+        if (convertDegrees(text) != literalDegrees(text) && ++differences <= 5)
+            ADD_FAILURE() << "text " << text.toStdString();
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(DegreeConversion, DeepNestingIsHandledWithoutRescanning) {
+    // Thousands of nested calls: each gets its own bracket pair.
+    QString text;
+    const int depth = 5000;
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("sin(");
+    text += QLatin1Char('1');
+    for (int i = 0; i < depth; ++i)
+        text += QLatin1Char(')');
+    const QString out = convertDegrees(text);
+    EXPECT_EQ(out.count(QStringLiteral("/180*3.1415926)")), depth);
+    EXPECT_EQ(out.count(QLatin1Char('(')), out.count(QLatin1Char(')')));
+    EXPECT_TRUE(out.startsWith(QStringLiteral("sin((sin((")));
+}
+
+TEST(Factorials, ExpansionTable) {
+    const Case cases[] = {
+        {"(5)!", "(1*2*3*4*5)"},
+        {"(1)!", "(1)"},
+        {"(4)!+(10)!", "(1*2*3*4)+(1*2*3*4*5*6*7*8*9*10)"},
+        {"(0)!", "(0)!"},
+        {"(2.5)!", "(2.5)!"},
+        {"( 3)!", "( 3)!"},
+        {"3!", "3!"},
+        {"(n)!", "(n)!"},
+        {"((3)!)!", "((1*2*3))!"},
+        {"(05)!", "(05)!"},
+        {"(1000)!", "(1000)!"},
+        {"(1)!!", "(1)!"},
+        {"(3)!(3)!", "(1*2*3)(1*2*3)"},
+    };
+    for (const Case& c : cases) {
+        const QString before = QString::fromUtf8(c.before);
+        EXPECT_EQ(expandFactorials(before), QString::fromUtf8(c.after)) << c.before;
+        EXPECT_EQ(literalFactorials(before), QString::fromUtf8(c.after)) << c.before;
+    }
+    EXPECT_EQ(expandFactorials(QStringLiteral("(999)!")), literalFactorials(QStringLiteral("(999)!")));
+    EXPECT_EQ(expandFactorials(QStringLiteral("(171)!")).count(QLatin1Char('*')), 170);
+}
+
+TEST(Factorials, SameTextAsClassicPassesOnGeneratedTexts) {
+    static const char* const pieces[] = {"(", ")", "!", "1", "0", "5", "9", "12", "99",
+                                         "100", "999", "(3)!", "(1)!", "(12)!", "*", " "};
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> len(0, 14);
+    int differences = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString s;
+        const int count = len(rng);
+        for (int k = 0; k < count; ++k)
+            s += QLatin1String(pieces[pick(rng)]);
+        if (expandFactorials(s) != literalFactorials(s) && ++differences <= 5)
+            ADD_FAILURE() << s.toStdString();
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(Rewriting, TangentNameAndCommasAndCut) {
+    EXPECT_EQ(replaceTangentName(QStringLiteral("tg(45)+TG(1)+Tg(2)+tG(3)")),
+              QStringLiteral("tan(45)+tan(1)+tan(2)+tan(3)"));
+    EXPECT_EQ(replaceTangentName(QStringLiteral("tgg")), QStringLiteral("tang"));
+    EXPECT_EQ(replaceTangentName(QStringLiteral("ttgg")), QStringLiteral("ttang"));
+    EXPECT_EQ(decimalPoints(QStringLiteral("2,5*3,1")), QStringLiteral("2.5*3.1"));
+    EXPECT_EQ(cutAtEquals(QStringLiteral("2+3=5,0")), QStringLiteral("2+3"));
+    EXPECT_EQ(cutAtEquals(QStringLiteral("12=5+7")), QStringLiteral("12"));
+    EXPECT_EQ(cutAtEquals(QStringLiteral("=1")), QString());
+    EXPECT_EQ(cutAtEquals(QStringLiteral("2+3")), QStringLiteral("2+3"));
+}
+
+TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
+    const Regional comma = Regional::russian();
+    const Regional point = Regional::english();
+    const std::vector<Constant> pi = {{QStringLiteral("pi   "), 3.1415926, {}}};
+    EXPECT_EQ(substituteConstants(QStringLiteral("2*PI+pi+Pi"), pi, comma),
+              QStringLiteral("2*3,1415926+3,1415926+3,1415926"));
+    EXPECT_EQ(substituteConstants(QStringLiteral("2*PI"), pi, point), QStringLiteral("2*3.1415926"));
+    // No regard to word boundaries: "s" also hits sin and cos.
+    const std::vector<Constant> s = {{QStringLiteral("  s  "), 2, {}}};
+    EXPECT_EQ(substituteConstants(QStringLiteral("sin(s)+cos(1)"), s, comma),
+              QStringLiteral("2in(2)+co2(1)"));
+    // Each constant works on the text the earlier ones left.
+    const std::vector<Constant> chain = {{QStringLiteral("a"), 1.5, {}}, {QStringLiteral("5"), 7, {}}};
+    EXPECT_EQ(substituteConstants(QStringLiteral("a+5"), chain, comma), QStringLiteral("1,7+7"));
+    // A blank name matches nothing instead of everything.
+    const std::vector<Constant> blank = {{QStringLiteral("     "), 1, {}},
+                                         {QString(5, QChar(0)), 2, {}}};
+    EXPECT_EQ(substituteConstants(QStringLiteral("1+2"), blank, comma), QStringLiteral("1+2"));
+    const std::vector<Constant> tiny = {{QStringLiteral("e"), 0.00001, {}}};
+    EXPECT_EQ(substituteConstants(QStringLiteral("e"), tiny, comma), QStringLiteral("1E-05"));
+}
+
+TEST(Rewriting, FactorialExpansionThatCannotFitFails) {
+    QString huge;
+    for (int i = 0; i < 200000; ++i)
+        huge += QStringLiteral("(999)!");
+    try {
+        expandFactorials(huge);
+        FAIL() << "expected a failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number, 14);
+        EXPECT_EQ(f.description, QStringLiteral("Out of string space"));
+    }
+}
+
+} // namespace
+} // namespace korvel
