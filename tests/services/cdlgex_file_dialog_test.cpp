@@ -100,7 +100,7 @@ TEST_F(FileDialogs, CancelConventionForBothFileDialogs) {
             d.CancelError = cancelError;
             d.FileName = "/keep/me.txt";
             d.FileTitle = "me.txt";
-            d.Cancel = !cancelError; // cleared at the start whatever it was
+            d.Cancel = !cancelError;            // cleared at the start whatever it was
             save ? d.ShowSave() : d.ShowOpen(); // dry queue: cancelled
             EXPECT_EQ(d.Cancel, cancelError) << save << cancelError;
             EXPECT_EQ(d.FileName, "/keep/me.txt");

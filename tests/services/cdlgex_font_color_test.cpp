@@ -14,9 +14,8 @@ TEST(ShowColor, FlagsAreMaskedAndOnlyRgbInitPreselects) {
         bool preselect, fullOpen, preventFullOpen;
     };
     const Row rows[] = {
-        {0, false, false, false},     {1, true, false, false},
-        {2, false, true, false},      {4, false, false, true},
-        {7, true, true, true},        {532496, false, false, false},
+        {0, false, false, false},       {1, true, false, false}, {2, false, true, false},
+        {4, false, false, true},        {7, true, true, true},   {532496, false, false, false},
         {0x10 | 1, true, false, false}, {-1, true, true, true},
     };
     for (const Row& r : rows) {
@@ -110,7 +109,8 @@ TEST(ShowFont, NextDialogStartsFromTheLastFontAndAnEmptyFaceKeepsTheName) {
     EXPECT_EQ(f.dialogs.fontRequests[0].faceName, QString()) << "no font at first use";
     EXPECT_EQ(f.dialogs.fontRequests[0].pointSizeTenths, 0);
 
-    f.dialogs.fontAnswers.push_back(FontChoice{"DejaVu Serif", 140, false, true, false, true, 0x123456});
+    f.dialogs.fontAnswers.push_back(
+        FontChoice{"DejaVu Serif", 140, false, true, false, true, 0x123456});
     d.ShowFont();
     f.dialogs.fontAnswers.push_back(FontChoice{"", 120, false, false, false, false, 0});
     d.ShowFont();

@@ -139,7 +139,8 @@ TEST(CdlgExErrors, WriteerrorShowsTheMessageThenLogsInTheProgramFolder) {
     QFile log(QDir(dir.path()).filePath("error.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray bytes = log.readAll();
-    EXPECT_TRUE(bytes.startsWith("05.03.2004  14:07:31  mnuopen_Click  32755 . Cancel was selected\r\n"))
+    EXPECT_TRUE(
+        bytes.startsWith("05.03.2004  14:07:31  mnuopen_Click  32755 . Cancel was selected\r\n"))
         << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("form1.Timer1_timer  -00001 . "));
 }

@@ -3,12 +3,12 @@
 #include "services/qt/qt_printer.h"
 
 #include <QFile>
-#include <functional>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -18,7 +18,8 @@ namespace {
 QString run(const QString& tool, const QStringList& args) {
     const QString path = QStandardPaths::findExecutable(tool);
     if (path.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " missing: scripts/install-deps installs poppler-utils";
+        ADD_FAILURE() << tool.toStdString()
+                      << " missing: scripts/install-deps installs poppler-utils";
         return {};
     }
     QProcess p;
@@ -66,7 +67,8 @@ TEST(QtPrinter, ThreePagesOfTextWithFontAndWrappedLongLine) {
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Bold"))) << fonts.toStdString();
 
-    const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString all =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(all.contains(QStringLiteral("Строка 1 результатов")));
     EXPECT_TRUE(all.contains(QStringLiteral("Строка 130 результатов")));
     EXPECT_TRUE(all.contains(QStringLiteral("слово0")));

@@ -37,24 +37,50 @@ TEST(QtPrompts, ButtonsIconsTitleAndAnswers) {
         MsgButtons buttons;
         MsgIcon icon;
         int defaultButton;
-        QStringList texts;     // sorted
-        QString defaultText;   // the button Enter presses
-        QString click;         // empty: close with Escape
+        QStringList texts;   // sorted
+        QString defaultText; // the button Enter presses
+        QString click;       // empty: close with Escape
         MsgResult expected;
     };
     const Row rows[] = {
         {MsgButtons::Ok, MsgIcon::Critical, 0, {"OK"}, "OK", "OK", MsgResult::Ok},
         {MsgButtons::Ok, MsgIcon::None, 0, {"OK"}, "OK", "", MsgResult::Ok},
-        {MsgButtons::OkCancel, MsgIcon::Exclamation, 1, {"OK", "Отмена"}, "Отмена", "OK", MsgResult::Ok},
-        {MsgButtons::OkCancel, MsgIcon::Information, 0, {"OK", "Отмена"}, "OK", "", MsgResult::Cancel},
+        {MsgButtons::OkCancel,
+         MsgIcon::Exclamation,
+         1,
+         {"OK", "Отмена"},
+         "Отмена",
+         "OK",
+         MsgResult::Ok},
+        {MsgButtons::OkCancel,
+         MsgIcon::Information,
+         0,
+         {"OK", "Отмена"},
+         "OK",
+         "",
+         MsgResult::Cancel},
         {MsgButtons::YesNo, MsgIcon::Question, 0, {"&Да", "&Нет"}, "&Да", "&Нет", MsgResult::No},
         {MsgButtons::YesNo, MsgIcon::Question, 1, {"&Да", "&Нет"}, "&Нет", "&Да", MsgResult::Yes},
-        {MsgButtons::YesNoCancel, MsgIcon::Exclamation, 2, {"&Да", "&Нет", "Отмена"}, "Отмена", "&Нет", MsgResult::No},
-        {MsgButtons::YesNoCancel, MsgIcon::Question, 0, {"&Да", "&Нет", "Отмена"}, "&Да", "", MsgResult::Cancel},
+        {MsgButtons::YesNoCancel,
+         MsgIcon::Exclamation,
+         2,
+         {"&Да", "&Нет", "Отмена"},
+         "Отмена",
+         "&Нет",
+         MsgResult::No},
+        {MsgButtons::YesNoCancel,
+         MsgIcon::Question,
+         0,
+         {"&Да", "&Нет", "Отмена"},
+         "&Да",
+         "",
+         MsgResult::Cancel},
     };
     const std::map<MsgIcon, QMessageBox::Icon> icons = {
-        {MsgIcon::None, QMessageBox::NoIcon},           {MsgIcon::Critical, QMessageBox::Critical},
-        {MsgIcon::Question, QMessageBox::Question},     {MsgIcon::Exclamation, QMessageBox::Warning},
+        {MsgIcon::None, QMessageBox::NoIcon},
+        {MsgIcon::Critical, QMessageBox::Critical},
+        {MsgIcon::Question, QMessageBox::Question},
+        {MsgIcon::Exclamation, QMessageBox::Warning},
         {MsgIcon::Information, QMessageBox::Information}};
     QtPrompts prompts;
     for (const Row& r : rows) {
@@ -73,8 +99,9 @@ TEST(QtPrompts, ButtonsIconsTitleAndAnswers) {
                 b->click();
             }
         });
-        EXPECT_EQ(prompts.messageBox("Первая строка\r\nвторая", r.buttons, r.icon, {}, r.defaultButton),
-                  r.expected)
+        EXPECT_EQ(
+            prompts.messageBox("Первая строка\r\nвторая", r.buttons, r.icon, {}, r.defaultButton),
+            r.expected)
             << r.defaultText.toStdString() << " " << r.click.toStdString();
     }
 }

@@ -29,7 +29,9 @@ TEST(DesktopUrl, AddressesAsTheDesktopGetsThem) {
 
 TEST(DesktopPrograms, TheRunningDesktopsOwnToolComesFirst) {
     const QStringList installed = {"gnome-session-quit", "xfce4-session-logout", "qdbus"};
-    auto finder = [&](const QString& p) { return installed.contains(p) ? "/usr/bin/" + p : QString(); };
+    auto finder = [&](const QString& p) {
+        return installed.contains(p) ? "/usr/bin/" + p : QString();
+    };
     struct Row {
         QStringList desktops;
         QString program;
@@ -47,10 +49,12 @@ TEST(DesktopPrograms, TheRunningDesktopsOwnToolComesFirst) {
         EXPECT_EQ(found->program, r.program) << r.desktops.join(":").toStdString();
     }
     const auto kde = firstAvailable(shutDownDialogPrograms(), {"KDE"}, finder);
-    EXPECT_EQ(kde->arguments, QStringList({"org.kde.ksmserver", "/KSMServer", "logout", "1", "0", "0"}))
+    EXPECT_EQ(kde->arguments,
+              QStringList({"org.kde.ksmserver", "/KSMServer", "logout", "1", "0", "0"}))
         << "confirm = 1: the dialog asks the user";
     EXPECT_EQ(firstAvailable(shutDownDialogPrograms(), {"GNOME"}, finder)->arguments,
-              QStringList({"--power-off"})) << "without --no-prompt the dialog asks";
+              QStringList({"--power-off"}))
+        << "without --no-prompt the dialog asks";
 }
 
 TEST(DesktopPrograms, NoCandidateFound) {

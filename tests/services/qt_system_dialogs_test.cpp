@@ -156,7 +156,8 @@ TEST(QtSystemDialogs, FontDialogAnswersWithTheChosenFontAndColour) {
         d->colorButton()->click();
         d->accept();
     });
-    const auto chosen = dialogs.chooseFont(nullptr, FontChoice{"DejaVu Sans", 100, false, false, false, false, 0x00FF0000});
+    const auto chosen = dialogs.chooseFont(
+        nullptr, FontChoice{"DejaVu Sans", 100, false, false, false, false, 0x00FF0000});
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->faceName, "DejaVu Sans Mono");
     EXPECT_EQ(chosen->pointSizeTenths, 120);

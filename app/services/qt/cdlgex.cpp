@@ -139,13 +139,21 @@ void CdlgEx::ShowShutDown() {
         MsgButtons::Ok, MsgIcon::Information);
 }
 
-void CdlgEx::ShowUrl(QWidget*) { platform_.shell->openUrl(Url); }
+void CdlgEx::ShowUrl(QWidget*) {
+    platform_.shell->openUrl(Url);
+}
 
-void CdlgEx::ShowMail(QWidget*) { platform_.shell->openUrl(QStringLiteral("mailto: ") + Mail); }
+void CdlgEx::ShowMail(QWidget*) {
+    platform_.shell->openUrl(QStringLiteral("mailto: ") + Mail);
+}
 
-void CdlgEx::Sound(int freq, int time) { platform_.shell->beep(freq, time); }
+void CdlgEx::Sound(int freq, int time) {
+    platform_.shell->beep(freq, time);
+}
 
-void CdlgEx::MsgBeep(std::uint32_t beeptype) { platform_.shell->messageBeep(beeptype); }
+void CdlgEx::MsgBeep(std::uint32_t beeptype) {
+    platform_.shell->messageBeep(beeptype);
+}
 
 void CdlgEx::writeerror(int number, const QString& name, const QString& sourse) {
     korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, name, sourse);
@@ -156,6 +164,8 @@ int CdlgEx::ShowFormat(int, int, int) {
     return ShFormatError;
 }
 
-void CdlgEx::ShowFindFiles() { platform_.shell->showFindFiles(); }
+void CdlgEx::ShowFindFiles() {
+    platform_.shell->showFindFiles();
+}
 
 } // namespace korvel

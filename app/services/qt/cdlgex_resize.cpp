@@ -24,7 +24,9 @@ std::int16_t record(double twips) {
     return static_cast<std::int16_t>(r);
 }
 
-int toPixels(double twips, double perPixel) { return static_cast<int>(std::lround(twips / perPixel)); }
+int toPixels(double twips, double perPixel) {
+    return static_cast<int>(std::lround(twips / perPixel));
+}
 
 struct OuterSize {
     double height, width; // twips

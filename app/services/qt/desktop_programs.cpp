@@ -8,14 +8,23 @@ const std::vector<DesktopProgram>& shutDownDialogPrograms() {
     // Each opens the desktop's leave dialog, where the user picks what to do.
     // KDE's session manager: logout(confirm = 1, default type, default mode) asks first.
     const QStringList ksmserver = {QStringLiteral("org.kde.ksmserver"),
-                                   QStringLiteral("/KSMServer"), QStringLiteral("logout"),
-                                   QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
+                                   QStringLiteral("/KSMServer"),
+                                   QStringLiteral("logout"),
+                                   QStringLiteral("1"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("0")};
     static const std::vector<DesktopProgram> list = {
-        {QStringLiteral("gnome-session-quit"), {QStringLiteral("--power-off")}, QStringLiteral("GNOME")},
+        {QStringLiteral("gnome-session-quit"),
+         {QStringLiteral("--power-off")},
+         QStringLiteral("GNOME")},
         {QStringLiteral("xfce4-session-logout"), {}, QStringLiteral("XFCE")},
         {QStringLiteral("lxqt-leave"), {}, QStringLiteral("LXQt")},
-        {QStringLiteral("mate-session-save"), {QStringLiteral("--shutdown-dialog")}, QStringLiteral("MATE")},
-        {QStringLiteral("cinnamon-session-quit"), {QStringLiteral("--power-off")}, QStringLiteral("X-Cinnamon")},
+        {QStringLiteral("mate-session-save"),
+         {QStringLiteral("--shutdown-dialog")},
+         QStringLiteral("MATE")},
+        {QStringLiteral("cinnamon-session-quit"),
+         {QStringLiteral("--power-off")},
+         QStringLiteral("X-Cinnamon")},
         {QStringLiteral("lxde-logout"), {}, QStringLiteral("LXDE")},
         {QStringLiteral("qdbus6"), ksmserver, QStringLiteral("KDE")},
         {QStringLiteral("qdbus"), ksmserver, QStringLiteral("KDE")},

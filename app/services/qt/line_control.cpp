@@ -14,10 +14,18 @@ LineControl::LineControl(QPoint p1, QPoint p2, QWidget* parent) : LineControl(pa
     setPoints(p1, p2);
 }
 
-void LineControl::setX1(int v) { setPoints({v, p1_.y()}, p2_); }
-void LineControl::setY1(int v) { setPoints({p1_.x(), v}, p2_); }
-void LineControl::setX2(int v) { setPoints(p1_, {v, p2_.y()}); }
-void LineControl::setY2(int v) { setPoints(p1_, {p2_.x(), v}); }
+void LineControl::setX1(int v) {
+    setPoints({v, p1_.y()}, p2_);
+}
+void LineControl::setY1(int v) {
+    setPoints({p1_.x(), v}, p2_);
+}
+void LineControl::setX2(int v) {
+    setPoints(p1_, {v, p2_.y()});
+}
+void LineControl::setY2(int v) {
+    setPoints(p1_, {p2_.x(), v});
+}
 
 void LineControl::setPoints(QPoint p1, QPoint p2) {
     p1_ = p1;

@@ -5,8 +5,14 @@
 
 namespace korvel {
 
-QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
-void QtClipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+void QtClipboard::setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
 } // namespace korvel

@@ -15,8 +15,7 @@ class QCoreApplication;
 namespace korvel {
 
 struct QtPlatform {
-    explicit QtPlatform(const QString& programFolder)
-        : dialogs(&printer), shell(programFolder) {}
+    explicit QtPlatform(const QString& programFolder) : dialogs(&printer), shell(programFolder) {}
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 

@@ -14,11 +14,14 @@ namespace korvel {
 
 namespace {
 
-Failure printerError() { return Failure(failures::PrinterError, QStringLiteral("Printer error")); }
+Failure printerError() {
+    return Failure(failures::PrinterError, QStringLiteral("Printer error"));
+}
 
 } // namespace
 
-QtPrinter::QtPrinter(QString pdfFile) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+QtPrinter::QtPrinter(QString pdfFile)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setDocName(ProgramTitle);
     printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     if (!pdfFile.isEmpty())
@@ -106,7 +109,8 @@ void QtPrinter::endDoc() {
         return; // nothing printed: no job
 
     doc.print(printer_.get());
-    if (printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
+    if (printer_->printerState() == QPrinter::Error ||
+        printer_->printerState() == QPrinter::Aborted)
         throw printerError();
     pagesPrinted_ = doc.pageCount();
 }

@@ -51,7 +51,9 @@ std::vector<ButtonSpec> buttonsOf(MsgButtons buttons) {
 }
 
 // Closing the box counts as its last button (Cancel, No, or the only OK).
-MsgResult closedResult(MsgButtons buttons) { return buttonsOf(buttons).back().result; }
+MsgResult closedResult(MsgButtons buttons) {
+    return buttonsOf(buttons).back().result;
+}
 
 } // namespace
 

@@ -29,9 +29,13 @@ bool QtShell::startFirst(const std::vector<DesktopProgram>& candidates) {
     return found && QProcess::startDetached(found->program, found->arguments);
 }
 
-bool QtShell::showShutDownDialog() { return startFirst(shutDownDialogPrograms()); }
+bool QtShell::showShutDownDialog() {
+    return startFirst(shutDownDialogPrograms());
+}
 
-bool QtShell::startSystemInformation() { return startFirst(systemInformationPrograms()); }
+bool QtShell::startSystemInformation() {
+    return startFirst(systemInformationPrograms());
+}
 
 bool QtShell::showFindFiles() {
     if (programFolder_.isEmpty())
@@ -40,8 +44,12 @@ bool QtShell::showFindFiles() {
 }
 
 // The desktop offers one alert sound; its kind and pitch are the desktop's.
-void QtShell::messageBeep(std::uint32_t) { QApplication::beep(); }
+void QtShell::messageBeep(std::uint32_t) {
+    QApplication::beep();
+}
 
-void QtShell::beep(int, int) { QApplication::beep(); }
+void QtShell::beep(int, int) {
+    QApplication::beep();
+}
 
 } // namespace korvel

@@ -18,7 +18,9 @@ namespace {
 constexpr std::uint32_t OfnOverwritePrompt = 0x2;
 constexpr std::uint32_t OfnFileMustExist = 0x1000;
 
-QWidget* widgetOf(QObject* owner) { return qobject_cast<QWidget*>(owner); }
+QWidget* widgetOf(QObject* owner) {
+    return qobject_cast<QWidget*>(owner);
+}
 
 std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(widgetOf(request.owner));
@@ -31,14 +33,15 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, bool save
 } // namespace
 
 void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& r, bool save) {
-    dialog.setObjectName(save ? QStringLiteral("saveFileDialog") : QStringLiteral("openFileDialog"));
+    dialog.setObjectName(save ? QStringLiteral("saveFileDialog")
+                              : QStringLiteral("openFileDialog"));
     if (!r.title.isEmpty())
         dialog.setWindowTitle(r.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Open accepts names of files that do not exist yet unless asked otherwise;
     // save asks about an existing file only when asked to.
     dialog.setFileMode(!save && (r.flags & OfnFileMustExist) ? QFileDialog::ExistingFile
-                                                              : QFileDialog::AnyFile);
+                                                             : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(r.flags & OfnOverwritePrompt));
     if (!r.filters.isEmpty()) {
         dialog.setNameFilters(r.filters);
