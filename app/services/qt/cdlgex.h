@@ -19,6 +19,8 @@ public:
     CdlgEx(const Platform& platform, QString programFolder);
 
     // Proportional resizing: record once, then rescale from the resize handler.
+    // Controls are those formControls() lists; a LineControl is scaled by its end
+    // points, and a control with an int property "RightMargin" (pixels) has it scaled.
     void InitResize(QWidget* frm, std::optional<int> nWindState = std::nullopt);
     void ResizeForm(QWidget* frm);
 
@@ -49,6 +51,7 @@ public:
     int HelpKey = 0;
     std::uint32_t RGBResult = 0; // 0x00BBGGRR
 
+    // Opens the desktop's own leave dialog; says so in a message when there is none.
     void ShowShutDown();
     QString ShowFolder(const QString& TopFolder);
     void ShowOpen();
@@ -62,6 +65,7 @@ public:
     void Sound(int freq, int time);
     void MsgBeep(std::uint32_t beeptype);
     void writeerror(int number, const QString& name, const QString& sourse);
+    // Never formats: answers -1, the service's error result.
     int ShowFormat(int iDrive, int iCapacity, int iFormatType);
     void ShowFindFiles();
 
