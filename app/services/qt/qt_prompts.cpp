@@ -26,13 +26,13 @@ QMessageBox::Icon toQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct BoxButton {
     QMessageBox::StandardButton standard;
     MsgResult result;
     QString text;
 };
 
-std::vector<ButtonSpec> buttonsOf(MsgButtons buttons) {
+std::vector<BoxButton> buttonsOf(MsgButtons buttons) {
     using namespace button_texts;
     switch (buttons) {
     case MsgButtons::Ok:
@@ -76,16 +76,16 @@ MsgResult QtPrompts::messageBox(const QString& text, MsgButtons buttons, MsgIcon
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
-    const auto specs = buttonsOf(buttons);
-    for (const auto& spec : specs)
-        box.addButton(spec.standard)->setText(spec.text);
+    const auto boxButtons = buttonsOf(buttons);
+    for (const auto& b : boxButtons)
+        box.addButton(b.standard)->setText(b.text);
     const auto index = static_cast<std::size_t>(defaultButton);
-    box.setDefaultButton(specs[index < specs.size() ? index : 0].standard);
+    box.setDefaultButton(boxButtons[index < boxButtons.size() ? index : 0].standard);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& spec : specs)
-        if (spec.standard == clicked)
-            return spec.result;
+    for (const auto& b : boxButtons)
+        if (b.standard == clicked)
+            return b.result;
     return closedResult(buttons);
 }
 
