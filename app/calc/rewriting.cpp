@@ -134,6 +134,20 @@ QString decimalPoints(const QString& expression) {
     return out;
 }
 
+namespace {
+// Currency holds four exact decimals: "0.0###" shows them without going through a double.
+QString currencyText(std::int64_t scaled, const Regional& regional) {
+    const bool negative = scaled < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    QString fraction = QStringLiteral("%1").arg(magnitude % 10000, 4, 10, QLatin1Char('0'));
+    while (fraction.size() > 1 && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) +
+           regional.decimal + fraction;
+}
+} // namespace
+
 QString formatAnswer(const engine::Value& value, const Regional& regional) {
     using engine::VarType;
     switch (value.type()) {
@@ -147,6 +161,8 @@ QString formatAnswer(const engine::Value& value, const Regional& regional) {
             return PatternText(*number, QStringLiteral("0.0###"), regional);
         return text;
     }
+    case VarType::Currency:
+        return currencyText(value.currencyScaled(), regional);
     default:
         return PatternText(value.number(), QStringLiteral("0.0###"), regional);
     }
