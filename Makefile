@@ -27,7 +27,13 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/app/korvel $(ARGS)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	    echo "Korvel needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)."; \
+	    echo "Without one, evaluate expressions with korvel-eval, for example:"; \
+	    echo "  ./$(BUILD)/app/cli/korvel-eval '2+3*sin(30)'"; \
+	else \
+	    ./$(BUILD)/app/korvel $(ARGS); \
+	fi
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,7 +1,46 @@
+// Korvel's start routine: the settings record, the program-wide services
+// object, then either the settings dialog alone or the splash and the main window.
+#include "services/qt/qt_platform.h"
+#include "text/program_folder.h"
+#include "text/regional.h"
+#include "window/program.h"
+#include "window/program_windows.h"
+#include "window/start_arguments.h"
+
+#include <QApplication>
 #include <cstdio>
 
-// Placeholder start routine until the main window lands.
-int main() {
-    std::puts("Korvel: the window is not built yet; use korvel-eval.");
-    return 0;
+namespace {
+
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs("Korvel needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set).\n"
+                   "To evaluate expressions without one, use korvel-eval, for example:\n"
+                   "  korvel-eval '2+3*sin(30)'\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.9.9"));
+
+    const QString folder = korvel::resolveProgramFolder(QApplication::applicationDirPath());
+    korvel::QtPlatform services(folder);
+    korvel::installRussianTranslation(app);
+
+    korvel::Program program(services.platform(), korvel::Regional::fromSystem(), folder);
+    korvel::ProgramWindows windows(program, [] { QCoreApplication::exit(0); });
+    windows.start(korvel::argumentText(QApplication::arguments().mid(1)));
+    if (!windows.windowsLeft())
+        return 0;
+    return QApplication::exec();
 }

@@ -119,9 +119,12 @@ void Form1::applySettings(bool first) {
             throw invalidPropertyValue();
         setOuterSize(QSize(pixelsX(s.WindowWidth), pixelsY(s.WindowHeight)));
     }
-    if (s.CenterWindow == False) {
+    // A minimized or maximized window is not moved: it keeps the place it
+    // returns to.
+    const bool placeable = sized;
+    if (s.CenterWindow == False && placeable) {
         move(pixelsX(s.WindowLeft), pixelsY(s.WindowTop));
-    } else if (first) {
+    } else if (first && placeable) {
         // Centred as the window will stand, not as the design's small size stood.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSize outer = outerSize();
@@ -165,6 +168,9 @@ void Form1::applySettings(bool first) {
     }
 
     show();
+    // Only a shown window knows its frame: size it again so the outer size is right.
+    if (sized && !isMinimized() && !isMaximized())
+        setOuterSize(QSize(pixelsX(s.WindowWidth), pixelsY(s.WindowHeight)));
 }
 
 void Form1::settingsFailed() {

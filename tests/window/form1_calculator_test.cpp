@@ -1,0 +1,161 @@
+// "Вычислить" and its neighbours, driven through the menu items.
+#include "window_fixture.h"
+
+#include "calc/constants_file.h"
+
+namespace korvel::testing {
+namespace {
+
+struct EvalRow {
+    bool degrees;
+    const char* before;
+    const char* after;
+};
+
+class Evaluate : public WindowTest, public ::testing::WithParamInterface<EvalRow> {
+protected:
+    void evaluate(const QString& text) {
+        form->setMainText(text);
+        trigger("mnueval");
+    }
+    QStringList errors() const {
+        QStringList texts;
+        for (const ShownBox& b : fake.prompts.messages())
+            if (b.icon == MsgIcon::Critical)
+                texts << b.text;
+        return texts;
+    }
+};
+
+TEST_P(Evaluate, TheMainPaneBeforeAndAfter) {
+    Form1& w = mainWindow();
+    if (GetParam().degrees)
+        trigger("mnudeg");
+    evaluate(QString::fromUtf8(GetParam().before));
+    EXPECT_EQ(w.mainText(), QString::fromUtf8(GetParam().after));
+    EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, Evaluate,
+    ::testing::Values(EvalRow{false, "2+3", "2+3=5,0"}, EvalRow{false, "2+3=5,0", "2+3=5,0"},
+                      EvalRow{false, "12=5+7", "12=12,0"}, EvalRow{true, "sin(30)", "sin(30)=0,5"},
+                      EvalRow{true, "tg(45)", "tg(45)=1,0"}, EvalRow{false, "(5)!", "(5)!=120,0"},
+                      EvalRow{false, "2,5*2", "2,5*2=5,0"},
+                      EvalRow{false, "999999999999999+1", "999999999999999+1=1*10^15"},
+                      EvalRow{false, "999999999999999", "999999999999999=999999999999999,0"},
+                      // Upper case is not converted: the sine of 30 radians.
+                      EvalRow{true, "SIN(30)", "SIN(30)=-0,988"}));
+
+using Evaluation = Evaluate;
+
+TEST_F(Evaluation, RepeatedEvaluationGivesTheSameAnswerAndKeepsTheLastAnswer) {
+    Form1& w = mainWindow();
+    evaluate(QStringLiteral("1/3"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("1/3=0,3333"));
+    trigger("mnueval");
+    EXPECT_EQ(w.mainText(), QStringLiteral("1/3=0,3333"));
+    EXPECT_EQ(w.lastAnswer(), QStringLiteral("0,3333"));
+    trigger("mnucopyresulttoclipboard");
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("0,3333"));
+}
+
+TEST_F(Evaluation, FactorialsThatCannotBeExpandedFailAndAppendNothing) {
+    Form1& w = mainWindow();
+    for (const char* text : {"(0)!", "5!", "(2,5)!"}) {
+        SCOPED_TRACE(text);
+        fake.prompts.shown.clear();
+        evaluate(QString::fromUtf8(text) + QStringLiteral("=old"));
+        EXPECT_EQ(w.mainText(), QString::fromUtf8(text));
+        EXPECT_EQ(errors(), QStringList{QStringLiteral(
+                                "Error: Unknown number (Non standard)\r\nFactorial error")});
+    }
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("error.txt")).contains("Mnueval_click  -00001 . Factorial error"));
+}
+
+TEST_F(Evaluation, OverflowInTheEngineIsReported) {
+    Form1& w = mainWindow();
+    evaluate(QStringLiteral("(171)!"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("(171)!"));
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_EQ(errors()[0], QStringLiteral("Error: 6\r\nOverflow"));
+}
+
+TEST_F(Evaluation, AFailureKeepsThePreviousLastAnswer) {
+    Form1& w = mainWindow();
+    evaluate(QStringLiteral("2+3"));
+    evaluate(QStringLiteral("1/0"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("1/0"));
+    EXPECT_EQ(errors().size(), 1);
+    EXPECT_EQ(w.lastAnswer(), QStringLiteral("5,0"));
+}
+
+TEST_F(Evaluation, ConstantsMatchInAnyCaseAndReplaceInsideNames) {
+    ConstantsFile constants(folder);
+    constants.append(Constant{QStringLiteral("pi"), 3.1415926, QStringLiteral("число пи")});
+    Form1& w = mainWindow();
+    evaluate(QStringLiteral("2*PI"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("2*PI=6,2832"));
+    EXPECT_EQ(program->settings.ConstantCount, 1);
+
+    // A constant named s also replaces the s of sin: the engine sees 2in(0).
+    constants.append(Constant{QStringLiteral("s"), 2, QStringLiteral("два")});
+    evaluate(QStringLiteral("sin(0)"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("sin(0)"));
+    EXPECT_EQ(errors().size(), 1);
+}
+
+TEST_F(Evaluation, AnEmptyPaneIsHandedToTheEngineLikeAnyOther) {
+    Form1& w = mainWindow();
+    w.mnumainwindow_click();
+    evaluate(QString());
+    // Whatever the engine makes of it is either an answer or a reported failure.
+    if (errors().isEmpty())
+        EXPECT_TRUE(w.mainText().startsWith(QLatin1Char('='))) << w.mainText().toStdString();
+    else
+        EXPECT_EQ(w.mainText(), QString());
+}
+
+TEST_F(Evaluation, CopyingTheAnswerBeforeAnyEvaluationPutsAnEmptyText) {
+    mainWindow();
+    fake.clipboard.content = QStringLiteral("old");
+    trigger("mnucopyresulttoclipboard");
+    EXPECT_EQ(fake.clipboard.content, QString());
+}
+
+TEST_F(Evaluation, AngleCommandsKeepMarksAndMeasureInStep) {
+    Form1& w = mainWindow();
+    trigger("mnudeg");
+    EXPECT_TRUE(w.menu.mnudeg->isChecked());
+    EXPECT_FALSE(w.menu.mnurad->isChecked());
+    EXPECT_EQ(program->settings.AngleMeasure, True);
+    trigger("mnudeg"); // choosing it again keeps it checked
+    EXPECT_TRUE(w.menu.mnudeg->isChecked());
+    trigger("mnurad");
+    EXPECT_TRUE(w.menu.mnurad->isChecked());
+    EXPECT_FALSE(w.menu.mnudeg->isChecked());
+    EXPECT_EQ(program->settings.AngleMeasure, False);
+    evaluate(QStringLiteral("sin(30)"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("sin(30)=-0,988"));
+}
+
+TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
+    Form1& w = mainWindow();
+    w.setResultsText(QString());
+    w.mnumainwindow_click();
+    evaluate(QStringLiteral("2+3"));
+    trigger("mnucopyvichtowind");
+    // The line break comes first, also into an empty pane.
+    EXPECT_EQ(w.resultsText(), QStringLiteral("\r\n2+3=5,0"));
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("2+3=5,0"));
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    // With the results pane in front the command does nothing.
+    fake.clipboard.content = QStringLiteral("keep");
+    trigger("mnucopyvichtowind");
+    EXPECT_EQ(w.resultsText(), QStringLiteral("\r\n2+3=5,0"));
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("keep"));
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -1,0 +1,308 @@
+// The main window's own behaviour: load step, panes, shortcuts, settings
+// application, resize handler.
+#include "window_fixture.h"
+
+#include "services/qt/colors.h"
+#include "settings/dialog/form2.h"
+#include "window/pane_text.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace korvel::testing {
+namespace {
+
+using Form1Load = WindowTest;
+
+TEST_F(Form1Load, FirstShowsTheResultsPaneWithTheDateLine) {
+    fake.clock.current = QDateTime(QDate(2024, 1, 9), QTime(9, 5, 7));
+    Form1& w = mainWindow();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.resultsText(), QStringLiteral("09.01.2024  .  09:05:07\r\n"));
+    EXPECT_EQ(w.Text2->toPlainText(), QStringLiteral("09.01.2024  .  09:05:07\n"));
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_TRUE(w.Frame2->isVisible());
+    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
+    EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
+    EXPECT_EQ(w.mainText(), QString());
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Главное окно"));
+    EXPECT_EQ(w.Frame2->title(), QStringLiteral("Окно результатов вычислений"));
+    // Untitled: the caption carries the whole 256-character path field.
+    EXPECT_EQ(w.windowTitle(),
+              QStringLiteral("Калькулятор - ") + QStringLiteral("без названия").leftJustified(256));
+    EXPECT_EQ(program->settings.DocumentPath, QStringLiteral("без названия").leftJustified(256));
+    EXPECT_EQ(fake.shell.beeps, std::vector<std::uint32_t>{240});
+    EXPECT_FALSE(w.Text3->isVisible());
+    EXPECT_FALSE(w.Picture1->isVisible());
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("SAVING..."));
+}
+
+TEST_F(Form1Load, TheWindowStaysHiddenUntilItsFirstSettingsApplication) {
+    program->settings = usableSettings();
+    Form1 w(*program);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 100);
+    EXPECT_TRUE(w.Timer2->isActive());
+    EXPECT_TRUE(w.Timer3->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 2000);
+    EXPECT_FALSE(w.Timer1->isActive());
+    // Autosave is off in this record, so its timer stops with the application.
+    EXPECT_FALSE(w.Timer2->isActive());
+    EXPECT_TRUE(w.Timer3->isActive());
+}
+
+using Panes = WindowTest;
+
+TEST_F(Panes, EnterInTheMainPaneLeavesOneLine) {
+    Form1& w = mainWindow();
+    action(&w, "mnumainwindow")->trigger();
+    w.activateWindow();
+    w.Text1->setFocus();
+    QTest::keyClicks(w.Text1, QStringLiteral("2+2"));
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.mainText(), QStringLiteral("2+2"));
+    QTest::keyClicks(w.Text1, QStringLiteral("*3"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("2+2*3"));
+    // Text set by a command loses its line breaks the same way.
+    w.setMainText(QStringLiteral("1\r\n+2\n+3\r+4"));
+    EXPECT_EQ(w.mainText(), QStringLiteral("1+2+3+4"));
+    EXPECT_EQ(w.Text1->document()->blockCount(), 1);
+}
+
+TEST_F(Panes, EveryWriteToTheResultsPaneBringsItToTheFront) {
+    Form1& w = mainWindow();
+    action(&w, "mnumainwindow")->trigger();
+    EXPECT_EQ(w.frontFrame(), w.Frame1);
+    EXPECT_FALSE(w.Frame2->isVisible());
+    // The same text again still counts as a write.
+    w.setResultsText(w.resultsText());
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
+    EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
+
+    // Typing in the results pane is a change too.
+    action(&w, "mnumainwindow")->trigger();
+    QTest::keyClicks(w.Text2, QStringLiteral("x"));
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+}
+
+TEST_F(Panes, PaneCommandsSwitchFramesAndMarksAndKeepTheClockOnTop) {
+    Form1& w = mainWindow();
+    action(&w, "mnuclock")->trigger();
+    EXPECT_EQ(w.menu.mnuclock->text(), QStringLiteral("Скрыть часы"));
+    EXPECT_TRUE(w.menu.mnuclock->isChecked());
+    EXPECT_TRUE(w.Picture1->isVisible());
+
+    for (int round = 0; round < 2; ++round) {
+        action(&w, "mnumainwindow")->trigger();
+        EXPECT_EQ(w.frontFrame(), w.Frame1);
+        EXPECT_TRUE(w.menu.mnumainwindow->isChecked());
+        EXPECT_FALSE(w.menu.mnuresultwindow->isChecked());
+        EXPECT_EQ(w.Picture1->parentWidget()->children().last(), w.Picture1);
+        action(&w, "mnuresultwindow")->trigger();
+        EXPECT_EQ(w.frontFrame(), w.Frame2);
+        EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
+        EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
+        EXPECT_EQ(w.Picture1->parentWidget()->children().last(), w.Picture1);
+    }
+
+    action(&w, "mnuclock")->trigger();
+    EXPECT_EQ(w.menu.mnuclock->text(), QStringLiteral("Показать часы"));
+    EXPECT_FALSE(w.menu.mnuclock->isChecked());
+    EXPECT_FALSE(w.Picture1->isVisible());
+}
+
+TEST_F(Panes, PositionsAndSelectionsCountLineBreaksAsTwoCharacters) {
+    Form1& w = mainWindow();
+    w.setResultsText(QStringLiteral("ab\r\ncd\r\nef"));
+    QTextCursor c = w.Text2->textCursor();
+    c.setPosition(4); // before "d" in the widget's terms
+    c.setPosition(7, QTextCursor::KeepAnchor);
+    w.Text2->setTextCursor(c);
+    EXPECT_EQ(w.selectionStart(false), 5);
+    EXPECT_EQ(w.selectionLength(false), 4);
+    EXPECT_EQ(w.selectedText(false), QStringLiteral("d\r\ne"));
+    // No-break spaces survive the round trip.
+    w.setResultsText(QStringLiteral("1\u00A0000"));
+    EXPECT_EQ(w.resultsText(), QStringLiteral("1\u00A0000"));
+}
+
+class MenuKeys : public WindowTest {
+protected:
+    void pressIn(QPlainTextEdit* pane, QKeyCombination key) {
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        pane->setFocus();
+        QTest::keyClick(pane, key.key(), key.keyboardModifiers());
+    }
+};
+
+TEST_F(MenuKeys, TheMenuOwnsEditingKeysWhileAPaneHasTheFocus) {
+    Form1& w = mainWindow();
+    struct Key {
+        QKeyCombination key;
+        const char* item;
+    };
+    const Key keys[] = {
+        {Qt::CTRL | Qt::Key_X, "mnucut"},           {Qt::CTRL | Qt::Key_C, "mnucopy"},
+        {Qt::CTRL | Qt::Key_V, "mnupaste"},         {Qt::ALT | Qt::Key_Backspace, "mnuclearbuf"},
+        {Qt::SHIFT | Qt::Key_Delete, "mnurefresh"}, {Qt::CTRL | Qt::Key_A, "mnurad"},
+        {Qt::CTRL | Qt::Key_D, "mnudeg"},           {Qt::CTRL | Qt::Key_F3, "mnueval"},
+        {Qt::CTRL | Qt::Key_M, "mnumainwindow"},    {Qt::CTRL | Qt::Key_R, "mnuresultwindow"},
+    };
+    for (QPlainTextEdit* pane : {w.Text1, w.Text2}) {
+        for (const Key& k : keys) {
+            SCOPED_TRACE(std::string(k.item) + (pane == w.Text1 ? " in Text1" : " in Text2"));
+            if (pane == w.Text1)
+                w.mnumainwindow_click();
+            else
+                w.mnuresultwindow_click();
+            setPaneText(pane, QStringLiteral("abc"));
+            pane->selectAll();
+            QSignalSpy fired(action(&w, k.item), &QAction::triggered);
+            pressIn(pane, k.key);
+            EXPECT_EQ(fired.count(), 1);
+        }
+    }
+    // The pane did none of its own editing: Ctrl+A selected nothing new, Ctrl+X cut nothing.
+    w.mnumainwindow_click();
+    w.setMainText(QStringLiteral("12345"));
+    pressIn(w.Text1, Qt::CTRL | Qt::Key_A);
+    EXPECT_FALSE(w.Text1->textCursor().hasSelection());
+    EXPECT_TRUE(w.menu.mnurad->isChecked());
+}
+
+TEST_F(MenuKeys, PlainTypingStillGoesToThePane) {
+    Form1& w = mainWindow();
+    w.mnumainwindow_click();
+    pressIn(w.Text1, Qt::Key_7);
+    pressIn(w.Text1, Qt::SHIFT | Qt::Key_Plus);
+    EXPECT_EQ(w.mainText(), QStringLiteral("7+"));
+}
+
+using SettingsApplication = WindowTest;
+
+TEST_F(SettingsApplication, AppliesFontColoursStyleAndGeometry) {
+    SettingsRecord s = usableSettings();
+    s.PaneFontSize = 14;
+    s.PaneBackColor = 0x00FF8040; // blue 0xFF, green 0x80, red 0x40
+    s.PaneTextColor = 0x000000FF;
+    s.PaneFontName = QStringLiteral("  DejaVu Serif").leftJustified(50);
+    s.Style3D = False;
+    s.CenterWindow = False;
+    s.WindowLeft = 1500;
+    s.WindowTop = 3000;
+    s.WindowWidth = 9000;
+    s.WindowHeight = 6000;
+    Form1& w = mainWindow(s);
+    for (QPlainTextEdit* p : {w.Text1, w.Text2}) {
+        EXPECT_EQ(p->font().pointSize(), 14);
+        EXPECT_EQ(p->font().family(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(p->palette().color(QPalette::Base), QColor(0x40, 0x80, 0xFF));
+        EXPECT_EQ(p->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+        EXPECT_EQ(p->frameShape(), QFrame::NoFrame);
+    }
+    EXPECT_EQ(w.Frame1->palette().color(QPalette::Window), QColor(0x40, 0x80, 0xFF));
+    EXPECT_EQ(w.pos(), QPoint(100, 200));
+    EXPECT_EQ(w.outerSize(), QSize(600, 400));
+    EXPECT_FALSE(w.fixedBorder());
+    EXPECT_EQ(program->settings.AutosaveTicks, 0);
+}
+
+TEST_F(SettingsApplication, ALaterApplicationKeepsTheAngleMeasure) {
+    Form1& w = mainWindow();
+    action(&w, "mnudeg")->trigger();
+    EXPECT_EQ(program->settings.AngleMeasure, True);
+    w.startSettingsApplication();
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.Timer1_Timer();
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(program->settings.AngleMeasure, True);
+    EXPECT_TRUE(w.menu.mnudeg->isChecked());
+    EXPECT_FALSE(w.menu.mnurad->isChecked());
+}
+
+TEST_F(SettingsApplication, TheFirstApplicationSetsRadians) {
+    SettingsRecord s = usableSettings();
+    s.AngleMeasure = True; // as the last run left the file: never read back
+    Form1& w = mainWindow(s);
+    EXPECT_EQ(program->settings.AngleMeasure, False);
+    EXPECT_TRUE(w.menu.mnurad->isChecked());
+    EXPECT_FALSE(w.degrees());
+}
+
+TEST_F(SettingsApplication, StartStatesMinimizeAndMaximize) {
+    SettingsRecord s = usableSettings();
+    s.StartState = 2;
+    Form1& w = mainWindow(s);
+    EXPECT_TRUE(w.isMaximized());
+    program->settings.StartState = 0;
+    w.Timer1_Timer();
+    EXPECT_FALSE(w.isMaximized());
+    program->settings.StartState = 1;
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.isMinimized());
+}
+
+TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
+    SettingsRecord s = usableSettings();
+    s.PaneFontSize = 0;
+    Form1& w = mainWindow(s);
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(fake.prompts.messages().size(), 1u);
+    EXPECT_EQ(
+        fake.prompts.messages()[0].text,
+        QStringLiteral("Error: Unknown number (Non standard)\r\nОшибка при загрузке настроек"));
+    EXPECT_EQ(fake.prompts.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(program->SkipExitQuestions);
+    // The dialog is open on its own, not modal.
+    Form2* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    delete dialog;
+    // The log has the line under the timer's name.
+    EXPECT_TRUE(fileBytes(QStringLiteral("error.txt")).contains("form1.Timer1_timer  -00001 . "));
+}
+
+using ResizeHandler = WindowTest;
+
+TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderStaysFixed) {
+    Form1& w = mainWindow();
+    EXPECT_FALSE(w.fixedBorder());
+    w.setOuterSize(QSize(200, 100));
+    QTRY_COMPARE(w.outerSize(), QSize(326, 196)); // 4890 x 2940 twips
+    EXPECT_TRUE(w.fixedBorder());
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    // The frames and panes follow the window.
+    EXPECT_EQ(w.Frame1->geometry(), w.centralWidget()->rect());
+    EXPECT_EQ(w.Frame2->geometry(), w.centralWidget()->rect());
+    // A later size from the settings still applies, and the border stays fixed.
+    program->settings.WindowWidth = 9000;
+    program->settings.WindowHeight = 6000;
+    w.Timer1_Timer();
+    EXPECT_EQ(w.outerSize(), QSize(600, 400));
+    EXPECT_TRUE(w.fixedBorder());
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+TEST_F(ResizeHandler, LargeEnoughKeepsTheDraggableBorderAndCentresTheClock) {
+    Form1& w = mainWindow();
+    w.setOuterSize(QSize(326, 196));
+    QTRY_COMPARE(w.outerSize(), QSize(326, 196));
+    EXPECT_FALSE(w.fixedBorder());
+    w.setOuterSize(QSize(700, 500));
+    QTRY_COMPARE(w.outerSize(), QSize(700, 500));
+    const QRect body = w.centralWidget()->rect();
+    EXPECT_EQ(w.Picture1->geometry().center().x(), body.center().x());
+    EXPECT_NEAR(w.Picture1->geometry().center().y(), body.center().y(), 1);
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -1,0 +1,117 @@
+// Shared set-up of the main window tests: a fake platform, a temporary program
+// folder, a program with Russian regional settings, and helpers to act on modal
+// windows while they are open.
+#pragma once
+
+#include "document/clock_face.h"
+#include "fakes/fake_platform.h"
+#include "services/qt/cdlgex.h"
+#include "settings/settings_file.h"
+#include "window/form1.h"
+#include "window/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace korvel::testing {
+
+// A record the main window can take: as the settings dialog saves it.
+inline SettingsRecord usableSettings() {
+    SettingsRecord s;
+    s.SavedMark = 123;
+    s.PaneFontName = QStringLiteral("DejaVu Sans");
+    s.PaneFontSize = 10;
+    s.PaneBackColor = 0xFFFFFF;
+    s.PaneTextColor = 0;
+    s.Style3D = True;
+    s.CenterWindow = True;
+    s.WindowWidth = 600 * 15;
+    s.WindowHeight = 400 * 15;
+    return s;
+}
+
+// Runs `act` on the next modal window that opens (polling, as a user would see it).
+// The action runs once; `timeoutMs` guards a test against waiting forever.
+inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr,
+                      int timeoutMs = 5000) {
+    auto* poll = new QTimer;
+    auto remaining = std::make_shared<int>(timeoutMs / 10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, notThis, remaining] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != notThis && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+            return;
+        }
+        if (--*remaining <= 0) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no modal window appeared";
+            if (modal)
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+inline QAction* action(QWidget* window, const char* name) {
+    auto* a = window->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        folder = home.path();
+        program = std::make_unique<Program>(fake.platform(), Regional::russian(), folder);
+    }
+
+    // A main window as the start routine leaves it after its first settings
+    // application: shown, timers still.
+    Form1& mainWindow(const SettingsRecord& settings = usableSettings()) {
+        program->settings = settings;
+        form = std::make_unique<Form1>(*program);
+        form->Timer1->stop();
+        form->Timer2->stop();
+        form->Timer3->stop();
+        form->Timer1_Timer();
+        return *form;
+    }
+
+    void trigger(const char* name) {
+        QAction* a = action(form.get(), name);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+
+    QByteArray fileBytes(const QString& name) const {
+        QFile f(QDir(folder).filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return f.readAll();
+    }
+
+    FakePlatform fake;
+    QTemporaryDir home;
+    QString folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace korvel::testing
