@@ -75,26 +75,25 @@ double roundDecimalPlaces(double x, int places) {
         else
             up = keep > 0 && ((digits[static_cast<std::size_t>(keep) - 1] - '0') % 2 == 1);
     }
-    std::string kept = digits.substr(0, static_cast<std::size_t>(keep));
-    int exp10 = e - keep + 1; // power of ten of the last kept digit
-    if (kept.empty()) {
-        kept = "0";
-        exp10 = -places;
-    }
+    // Kept digits, with room for a carry into a new leading digit.
+    char text[64];
+    std::size_t len = 0;
+    text[len++] = '0';
+    for (int i = 0; i < keep; ++i)
+        text[len++] = digits[static_cast<std::size_t>(i)];
+    const int exp10 = e - keep + 1; // power of ten of the last kept digit
+    if (keep == 0)
+        text[len++] = '0'; // the place 10^-places itself
     if (up) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-            kept[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[static_cast<std::size_t>(i)];
+        std::size_t i = len - 1;
+        while (text[i] == '9')
+            text[i--] = '0';
+        ++text[i];
     }
-    std::string text = kept + "e" + std::to_string(exp10);
+    text[len++] = 'e';
+    len = static_cast<std::size_t>(std::to_chars(text + len, text + sizeof text, exp10).ptr - text);
     double r = 0;
-    std::from_chars(text.data(), text.data() + text.size(), r);
+    std::from_chars(text, text + len, r);
     return std::signbit(x) ? -r : r;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/rnd.h"
 #include "engine/value_access.h"
 
+#include <cmath>
 #include <new>
 #include <optional>
 #include <vector>
@@ -38,92 +39,47 @@ struct CallFrame {
     std::size_t valueBase;
 };
 
-std::uint8_t precedenceOf(BinaryOp op) {
-    switch (op) {
-    case BinaryOp::Pow:
-        return 2;
-    case BinaryOp::Mul:
-    case BinaryOp::Div:
-        return 3;
-    case BinaryOp::IntDiv:
-        return 4;
-    case BinaryOp::Mod:
-        return 5;
-    case BinaryOp::Add:
-    case BinaryOp::Sub:
-        return 6;
-    case BinaryOp::Concat:
-        return 7;
-    case BinaryOp::Eq:
-    case BinaryOp::Ne:
-    case BinaryOp::Lt:
-    case BinaryOp::Gt:
-    case BinaryOp::Le:
-    case BinaryOp::Ge:
-    case BinaryOp::Is:
-        return 8;
-    case BinaryOp::And:
-        return 10;
-    case BinaryOp::Or:
-        return 11;
-    case BinaryOp::Xor:
-        return 12;
-    case BinaryOp::Eqv:
-        return 13;
-    case BinaryOp::Imp:
-        return 14;
-    }
-    return 14;
-}
-
 constexpr std::uint8_t kNotPrecedence = 9;
 
-std::optional<BinaryOp> binaryOf(Tok t) {
-    switch (t) {
-    case Tok::Caret:
-        return BinaryOp::Pow;
-    case Tok::Star:
-        return BinaryOp::Mul;
-    case Tok::Slash:
-        return BinaryOp::Div;
-    case Tok::Backslash:
-        return BinaryOp::IntDiv;
-    case Tok::Mod:
-        return BinaryOp::Mod;
-    case Tok::Plus:
-        return BinaryOp::Add;
-    case Tok::Minus:
-        return BinaryOp::Sub;
-    case Tok::Amp:
-        return BinaryOp::Concat;
-    case Tok::Eq:
-        return BinaryOp::Eq;
-    case Tok::Ne:
-        return BinaryOp::Ne;
-    case Tok::Lt:
-        return BinaryOp::Lt;
-    case Tok::Gt:
-        return BinaryOp::Gt;
-    case Tok::Le:
-        return BinaryOp::Le;
-    case Tok::Ge:
-        return BinaryOp::Ge;
-    case Tok::Is:
-        return BinaryOp::Is;
-    case Tok::And:
-        return BinaryOp::And;
-    case Tok::Or:
-        return BinaryOp::Or;
-    case Tok::Xor:
-        return BinaryOp::Xor;
-    case Tok::Eqv:
-        return BinaryOp::Eqv;
-    case Tok::Imp:
-        return BinaryOp::Imp;
-    default:
-        return std::nullopt;
+// Binary operators by token: the operator and its precedence (0: not binary).
+struct BinaryInfo {
+    BinaryOp op = BinaryOp::Add;
+    std::uint8_t precedence = 0;
+};
+
+struct BinaryTable {
+    BinaryInfo entries[static_cast<std::size_t>(Tok::Nothing) + 1] = {};
+    constexpr void set(Tok t, BinaryOp op, std::uint8_t precedence) {
+        entries[static_cast<std::size_t>(t)] = {op, precedence};
     }
-}
+    constexpr BinaryTable() {
+        set(Tok::Caret, BinaryOp::Pow, 2);
+        set(Tok::Star, BinaryOp::Mul, 3);
+        set(Tok::Slash, BinaryOp::Div, 3);
+        set(Tok::Backslash, BinaryOp::IntDiv, 4);
+        set(Tok::Mod, BinaryOp::Mod, 5);
+        set(Tok::Plus, BinaryOp::Add, 6);
+        set(Tok::Minus, BinaryOp::Sub, 6);
+        set(Tok::Amp, BinaryOp::Concat, 7);
+        set(Tok::Eq, BinaryOp::Eq, 8);
+        set(Tok::Ne, BinaryOp::Ne, 8);
+        set(Tok::Lt, BinaryOp::Lt, 8);
+        set(Tok::Gt, BinaryOp::Gt, 8);
+        set(Tok::Le, BinaryOp::Le, 8);
+        set(Tok::Ge, BinaryOp::Ge, 8);
+        set(Tok::Is, BinaryOp::Is, 8);
+        // Not (9) sits between the comparisons and And.
+        set(Tok::And, BinaryOp::And, 10);
+        set(Tok::Or, BinaryOp::Or, 11);
+        set(Tok::Xor, BinaryOp::Xor, 12);
+        set(Tok::Eqv, BinaryOp::Eqv, 13);
+        set(Tok::Imp, BinaryOp::Imp, 14);
+    }
+    constexpr const BinaryInfo& operator[](Tok t) const {
+        return entries[static_cast<std::size_t>(t)];
+    }
+};
+constexpr BinaryTable kBinary;
 
 std::u16string unquote(std::u16string_view raw) {
     std::u16string s;
@@ -134,6 +90,70 @@ std::u16string unquote(std::u16string_view raw) {
             ++i; // a doubled quote stands for one
     }
     return s;
+}
+
+bool isWholeNumber(VarType t) { return t == VarType::Integer || t == VarType::Long; }
+
+// The common case of + - * / on Integer, Long and Double operands, with the
+// same result as the general operators; false means "use the general path".
+inline bool fastArithmetic(BinaryOp op, Value& left, const Value& right) {
+    const VarType a = left.type();
+    const VarType b = right.type();
+    const bool wa = isWholeNumber(a);
+    const bool wb = isWholeNumber(b);
+    if (!(wa || a == VarType::Double) || !(wb || b == VarType::Double))
+        return false;
+    const double x = ValueAccess::num(left);
+    const double y = ValueAccess::num(right);
+    if (wa && wb && op != BinaryOp::Div) {
+        const auto i = static_cast<std::int64_t>(x);
+        const auto j = static_cast<std::int64_t>(y);
+        std::int64_t r = 0;
+        switch (op) {
+        case BinaryOp::Add:
+            r = i + j;
+            break;
+        case BinaryOp::Sub:
+            r = i - j;
+            break;
+        case BinaryOp::Mul:
+            r = i * j;
+            break;
+        default:
+            return false;
+        }
+        const bool isLong = a == VarType::Long || b == VarType::Long;
+        VarType t = VarType::Double;
+        if (!isLong && r >= -32768 && r <= 32767)
+            t = VarType::Integer;
+        else if (r >= INT32_MIN && r <= INT32_MAX)
+            t = VarType::Long;
+        ValueAccess::setNumber(left, t, static_cast<double>(r));
+        return true;
+    }
+    double r = 0;
+    switch (op) {
+    case BinaryOp::Add:
+        r = x + y;
+        break;
+    case BinaryOp::Sub:
+        r = x - y;
+        break;
+    case BinaryOp::Mul:
+        r = x * y;
+        break;
+    case BinaryOp::Div:
+        if (y == 0)
+            return false;
+        r = x / y;
+        break;
+    default:
+        return false;
+    }
+    if (!std::isfinite(r))
+        return false; // the general path reports the overflow
+    ValueAccess::setNumber(left, VarType::Double, r);
+    return true;
 }
 
 } // namespace
@@ -165,8 +185,16 @@ struct Engine::State {
 
     void applyTop();
     void reduce(std::uint8_t upTo) {
-        while (!ops.empty() && ops.back().precedence <= upTo)
+        while (!ops.empty() && ops.back().precedence <= upTo) {
+            const Pending& p = ops.back();
+            if (p.kind == PendingKind::Binary && !fault &&
+                fastArithmetic(p.op, values[values.size() - 2], values.back())) {
+                values.pop_back();
+                ops.pop_back();
+                continue;
+            }
             applyTop();
+        }
     }
     void call(const FunctionInfo* function, std::u16string_view name, std::size_t base);
     void releaseMemory();
@@ -330,10 +358,9 @@ Value Engine::State::run(std::u16string_view text) {
         }
 
         // An operand is complete: an operator, a closing bracket or the end follows.
-        if (const auto op = binaryOf(t.kind)) {
-            const std::uint8_t prec = precedenceOf(*op);
-            reduce(prec);
-            push({PendingKind::Binary, *op, prec, 0});
+        if (const BinaryInfo& bin = kBinary[t.kind]; bin.precedence != 0) {
+            reduce(bin.precedence);
+            push({PendingKind::Binary, bin.op, bin.precedence, 0});
             expectOperand = true;
             continue;
         }

@@ -81,15 +81,25 @@ Tok keyword(std::u16string_view w) {
 
 constexpr std::size_t kMaxNameLength = 255;
 
-} // namespace
-
-Token Lexer::next() {
-    if (peeked_) {
-        peeked_ = false;
-        return ahead_;
+// Tokens made of one character that never starts a longer one.
+struct SingleCharTable {
+    Tok kinds[128] = {};
+    constexpr SingleCharTable() {
+        kinds[u'('] = Tok::LParen;
+        kinds[u')'] = Tok::RParen;
+        kinds[u','] = Tok::Comma;
+        kinds[u'+'] = Tok::Plus;
+        kinds[u'-'] = Tok::Minus;
+        kinds[u'*'] = Tok::Star;
+        kinds[u'/'] = Tok::Slash;
+        kinds[u'\\'] = Tok::Backslash;
+        kinds[u'^'] = Tok::Caret;
     }
-    return scan();
-}
+    constexpr Tok operator[](char16_t c) const { return kinds[c]; }
+};
+constexpr SingleCharTable kSingle;
+
+} // namespace
 
 Token Lexer::peek() {
     if (!peeked_) {
@@ -114,38 +124,15 @@ Token Lexer::scan() {
         return t;
     }
     ++p_;
+    if (c < 128 && kSingle[c] != Tok::End) {
+        t.kind = kSingle[c];
+        return t;
+    }
     switch (c) {
     case u'\r':
     case u'\n':
     case u':':
         t.kind = Tok::Newline;
-        return t;
-    case u'(':
-        t.kind = Tok::LParen;
-        return t;
-    case u')':
-        t.kind = Tok::RParen;
-        return t;
-    case u',':
-        t.kind = Tok::Comma;
-        return t;
-    case u'+':
-        t.kind = Tok::Plus;
-        return t;
-    case u'-':
-        t.kind = Tok::Minus;
-        return t;
-    case u'*':
-        t.kind = Tok::Star;
-        return t;
-    case u'/':
-        t.kind = Tok::Slash;
-        return t;
-    case u'\\':
-        t.kind = Tok::Backslash;
-        return t;
-    case u'^':
-        t.kind = Tok::Caret;
         return t;
     case u'=':
         // "=>" and "=<" are accepted spellings of ">=" and "<=".
@@ -228,21 +215,26 @@ Token Lexer::scan() {
 void Lexer::scanNumber(Token& t) {
     t.kind = Tok::Number;
     const char16_t* start = p_;
-    std::uint64_t whole = 0;
-    bool big = false;
+    // Up to 15 digits are gathered exactly; with a small power of ten the value
+    // is then one correctly rounded multiplication or division. (Unsigned
+    // arithmetic: longer digit runs may wrap, but then the slow path is taken.)
+    std::uint64_t mantissa = 0;
     while (p_ < end_ && isDigit(*p_)) {
-        if (whole < 100000000000ull)
-            whole = whole * 10 + static_cast<unsigned>(*p_ - u'0');
-        else
-            big = true;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p_ - u'0');
         ++p_;
     }
+    std::ptrdiff_t digits = p_ - start;
+    int scale = 0;
     bool decimal = false;
     if (p_ < end_ && *p_ == u'.') {
         decimal = true;
-        ++p_;
-        while (p_ < end_ && isDigit(*p_))
+        const char16_t* frac = ++p_;
+        while (p_ < end_ && isDigit(*p_)) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p_ - u'0');
             ++p_;
+        }
+        digits += p_ - frac;
+        scale = -static_cast<int>(p_ - frac < 1000 ? p_ - frac : 1000);
     }
     // An exponent needs digits; otherwise the letter starts the next token.
     if (p_ < end_ && (*p_ == u'e' || *p_ == u'E')) {
@@ -251,22 +243,39 @@ void Lexer::scanNumber(Token& t) {
             ++q;
         if (q < end_ && isDigit(*q)) {
             decimal = true;
+            const bool negative = q[-1] == u'-';
+            int e = 0;
             p_ = q;
-            while (p_ < end_ && isDigit(*p_))
+            while (p_ < end_ && isDigit(*p_)) {
+                if (e < 100000)
+                    e = e * 10 + (*p_ - u'0');
                 ++p_;
+            }
+            scale += negative ? -e : e;
         }
     }
     t.end = p_;
-    if (!decimal && !big && whole <= 2147483647ull) {
-        t.numType = whole <= 32767 ? VarType::Integer : VarType::Long;
-        t.num = static_cast<double>(whole);
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double v = 0;
+    if (digits <= 15 && scale >= -22 && scale <= 22) {
+        const double m = static_cast<double>(mantissa);
+        v = scale < 0 ? m / kPow10[-scale] : m * kPow10[scale];
+    } else if (parseDecimal(start, p_, v) == ParseStatus::Overflow) {
+        t.overflow = true;
+        t.numType = VarType::Double;
         return;
     }
-    t.numType = VarType::Double;
-    double v = 0;
-    if (parseDecimal(start, p_, v) == ParseStatus::Overflow)
-        t.overflow = true;
     t.num = v;
+    // Whole literals are Integer or Long by magnitude; with a point or an
+    // exponent always Double.
+    if (!decimal && v <= 32767)
+        t.numType = VarType::Integer;
+    else if (!decimal && v <= 2147483647.0)
+        t.numType = VarType::Long;
+    else
+        t.numType = VarType::Double;
 }
 
 void Lexer::scanRadix(Token& t, int base) {

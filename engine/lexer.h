@@ -64,7 +64,13 @@ public:
         : p_(source.data()), end_(source.data() + source.size()) {}
 
     // Throws AbortFault for characters and literals that cannot start a token.
-    Token next();
+    Token next() {
+        if (peeked_) {
+            peeked_ = false;
+            return ahead_;
+        }
+        return scan();
+    }
     Token peek();
 
 private:

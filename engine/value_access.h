@@ -7,6 +7,7 @@ namespace korvel::engine {
 
 struct ValueAccess {
     static double& num(Value& v) { return v.num_; }
+    static double num(const Value& v) { return v.num_; }
     static std::int64_t& cur(Value& v) { return v.cur_; }
     static std::u16string& str(Value& v) { return v.str_; }
     // Integer-like subtypes and floating ones keep their value in the double.
