@@ -234,8 +234,9 @@ TEST_F(FileCommands, OpenInAMissingFolderIsReportedAndKeepsThePane) {
 
 TEST_F(FileCommands, OpenThatFailsWhileReadingKeepsThePane) {
     // Opens fine, then every read fails (there is nothing mapped at address 0).
-    if (!QFile(QStringLiteral("/proc/self/mem")).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "no /proc/self/mem here";
+    QFile probe(QStringLiteral("/proc/self/mem"));
+    if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFile::NoError))
+        GTEST_SKIP() << "no failing reads of /proc/self/mem here";
     host.results = QStringLiteral("kept");
     fake.dialogs.openAnswers.push_back(QStringLiteral("/proc/self/mem"));
     commands.mnuopen_click();
