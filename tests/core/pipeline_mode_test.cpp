@@ -1,0 +1,71 @@
+// korvel-eval without --raw, run as the user runs it.
+#include "calc/constants_file.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace korvel {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runEval(const QString& home, const QStringList& args, const QByteArray& input = {},
+            const char* locale = "ru_RU.UTF-8") {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVEL_HOME"), home);
+    env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KORVEL_EVAL_PATH), args);
+    if (!p.waitForStarted())
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(PipelineModeTest, ArgumentsPrintTheMainPane) {
+    QTemporaryDir home;
+    ConstantsFile(home.path()).append({QStringLiteral("pi"), 3.1415926, {}});
+    const ToolRun r = runEval(home.path(), {QStringLiteral("2+3"), QStringLiteral("2*PI"),
+                                        QStringLiteral("(5)!")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("2+3=5,0\n2*PI=6,2832\n(5)!=120,0\n"));
+    EXPECT_TRUE(r.err.isEmpty());
+    const ToolRun d = runEval(home.path(), {QStringLiteral("--degrees"), QStringLiteral("sin(30)")});
+    EXPECT_EQ(d.out, QStringLiteral("sin(30)=0,5\n"));
+    const ToolRun point = runEval(home.path(), {QStringLiteral("2+3")}, {}, "C.UTF-8");
+    EXPECT_EQ(point.out, QStringLiteral("2+3=5.0\n"));
+}
+
+TEST(PipelineModeTest, StandardInputFailuresAndNoLog) {
+    QTemporaryDir home;
+    const ToolRun r = runEval(home.path(), {}, "1/0\r\n(0)!\n2+3\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral("2+3=5,0\n"));
+    EXPECT_EQ(r.err, QStringLiteral("Error: 11\nDivision by zero\n"
+                                    "Error: Unknown number (Non standard)\nFactorial error\n"));
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("error.txt"))));
+}
+
+TEST(PipelineModeTest, RndDiffersBetweenRuns) {
+    QTemporaryDir home;
+    const ToolRun a = runEval(home.path(), {QStringLiteral("rnd*1000000")});
+    const ToolRun b = runEval(home.path(), {QStringLiteral("rnd*1000000")});
+    EXPECT_EQ(a.exitCode, 0);
+    EXPECT_NE(a.out, b.out);
+}
+
+} // namespace
+} // namespace korvel
