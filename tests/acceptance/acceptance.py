@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Real-window acceptance run of the calculator.
+
+Starts the program in a private X server with a prepared options.calc, types an
+expression, evaluates it with Ctrl+F3, reads the main pane back through the
+clipboard, copies it into the results pane, then closes with Ctrl+Q answering
+the questions and checks what was written to disk.
+
+Exit codes: 0 passed, 1 failed, 77 skipped (no X server could be started).
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TITLE = "Калькулятор - без названия"
+
+
+def log(msg):
+    print(f"acceptance: {msg}", flush=True)
+
+
+def fail(msg):
+    log(f"FAILED: {msg}")
+    sys.exit(1)
+
+
+def ansi(text, width):
+    data = text.encode("cp1251")[:width]
+    return data + b" " * (width - len(data))
+
+
+def options_record(font="DejaVu Sans"):
+    """A saved settings record: normal 600x400 window, geometry stored on close."""
+    rec = b""
+    rec += struct.pack("<hh", -1, 0)             # SaveGeometry, ConstantCount
+    rec += ansi(font, 50)                         # PaneFontName
+    rec += struct.pack("<hh", 0, 0)               # AutosavePeriod, AutosaveTicks
+    rec += ansi("без названия", 256)              # DocumentPath
+    rec += struct.pack("<B", 0) + b"\0" * 18      # FilledCount, FilledFlags
+    rec += struct.pack("<hhhh", 0, 6000, 9000, -1)  # AngleMeasure, Height, Width, CenterWindow
+    rec += struct.pack("<ii", 0xFFFFFF, 0)        # PaneBackColor, PaneTextColor
+    rec += struct.pack("<hhB", -1, 0, 123)        # Style3D, AutosaveOn, SavedMark
+    rec += struct.pack("<hhBhB", 0, 0, 12, 0, 0)  # Left, Top, FontSize, AlwaysTray, StartState
+    assert len(rec) == 362, len(rec)
+    return rec
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, capture_output=True, text=True, **kw)
+
+
+def xdotool(*args):
+    return run(["xdotool", *args])
+
+
+def wait_for(predicate, timeout, what):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.2)
+    fail(f"timed out waiting for {what}")
+
+
+def find_window(title):
+    # xdotool's --name cannot match Cyrillic titles, so compare the names here.
+    for wid in xdotool("search", "--onlyvisible", "--class", "korvel").stdout.split():
+        if xdotool("getwindowname", wid).stdout.startswith(title):
+            return wid
+    return None
+
+
+def key(*keys):
+    xdotool("key", "--clearmodifiers", *keys)
+    time.sleep(0.3)
+
+
+def clipboard():
+    return run(["xclip", "-o", "-selection", "clipboard"]).stdout
+
+
+def start_display():
+    """Returns (display, process) of a private Xvfb, or exits with SKIP."""
+    if not shutil.which("Xvfb"):
+        log("SKIP: Xvfb is not installed")
+        sys.exit(SKIP)
+    for number in range(91, 120):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                return f":{number}", proc
+            if proc.poll() is not None:
+                break
+            time.sleep(0.1)
+        proc.kill()
+    log("SKIP: Xvfb could not start")
+    sys.exit(SKIP)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
+    if not program or not os.access(program, os.X_OK):
+        fail(f"program not found: {program}")
+    for tool in ("xdotool", "xclip"):
+        if not shutil.which(tool):
+            log(f"SKIP: {tool} is not installed")
+            sys.exit(SKIP)
+
+    display, xvfb = start_display()
+    home = tempfile.mkdtemp(prefix="korvel-acceptance-")
+    proc = None
+    try:
+        os.environ["DISPLAY"] = display
+        options = os.path.join(home, "options.calc")
+        with open(options, "wb") as f:
+            f.write(options_record())
+        env = dict(os.environ, KORVEL_HOME=home, LC_ALL="ru_RU.UTF-8", LANG="ru_RU.UTF-8",
+                   QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        log(f"program folder {home}, display {display}")
+        proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+        # The splash window waits for a click; it is centred on the screen.
+        time.sleep(1.0)
+        wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
+                 "the splash window")
+        xdotool("mousemove", "640", "512", "click", "1")
+        log("splash clicked away")
+
+        wid = wait_for(lambda: find_window(TITLE), 20, f'the window "{TITLE}"')
+        log(f'window "{TITLE}" is up ({wid})')
+        xdotool("windowfocus", "--sync", wid)
+        time.sleep(0.5)
+
+        key("ctrl+m")                      # the main pane to the front
+        xdotool("type", "--delay", "40", "2+3*4,5")
+        time.sleep(0.3)
+        key("ctrl+F3")                     # Вычислить
+        key("End")
+        key("shift+Home")
+        key("ctrl+c")                      # Копировать (the menu's own command)
+        answer = wait_for(lambda: clipboard().strip(), 5, "the clipboard")
+        log(f"main pane reads back as {answer!r}")
+        if answer != "2+3*4,5=15,5":
+            fail(f"expected '2+3*4,5=15,5', got {answer!r}")
+
+        key("ctrl+F5")                     # copy into the results pane
+        key("ctrl+q")                      # Выход
+        time.sleep(0.5)
+        key("Return")                      # "Вы действительно хотите выйти из программы?" -> Да
+        time.sleep(0.5)
+        key("Return")                      # "Файл не сохранён, сохранить?" -> Да
+        time.sleep(1.0)
+        doc = os.path.join(home, "result")
+        xdotool("type", "--delay", "20", doc)
+        key("Return")                      # the save dialog
+        log("close questions answered, document named")
+
+        try:
+            proc.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after Ctrl+Q")
+        output = proc.stdout.read()
+        if proc.returncode != 0:
+            fail(f"the program ended with {proc.returncode}: {output}")
+
+        saved = doc + ".txt"
+        if not os.path.exists(saved):
+            fail(f"{saved} was not written; folder holds {os.listdir(home)}")
+        data = open(saved, "rb").read()
+        if not data.endswith(b"2+3*4,5=15,5\r\n"):
+            fail(f"document ends with {data[-40:]!r}")
+        log(f"document {saved}: {len(data)} bytes, ends with the answer and CR LF")
+
+        rec = open(options, "rb").read()
+        if len(rec) != 362 or rec[353] != 123:
+            fail(f"options.calc has {len(rec)} bytes, saved mark {rec[353] if len(rec) > 353 else None}")
+        height, width = struct.unpack_from("<hh", rec, 335)
+        if width <= 0 or height <= 0 or width % 15 or height % 15:
+            fail(f"stored geometry {width}x{height} twips is not a pixel size times 15")
+        log(f"options.calc: 362 bytes, geometry {width // 15}x{height // 15} px stored")
+        log("PASSED")
+    finally:
+        if proc and proc.poll() is None:
+            proc.kill()
+        xvfb.kill()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
