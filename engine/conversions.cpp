@@ -150,11 +150,16 @@ std::int32_t toLongRounded(const Value& v) {
 }
 
 std::int64_t doubleToCurrency(double d) {
-    double r = roundHalfEven(roundDecimalPlaces(d, 4) * 10000.0);
-    // 2^63 is exactly representable; anything at or beyond it is out of range.
-    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+    const double r = roundDecimalPlaces(d, 4);
+    // Whole part and fraction separately, so large whole amounts stay exact.
+    const double whole = std::trunc(r);
+    if (!(std::fabs(whole) <= 922337203685477.0))
         fail(err::Overflow);
-    return static_cast<std::int64_t>(r);
+    const auto fraction = static_cast<std::int64_t>(roundHalfEven((r - whole) * 10000.0));
+    std::int64_t scaled = 0;
+    if (__builtin_add_overflow(static_cast<std::int64_t>(whole) * 10000, fraction, &scaled))
+        fail(err::Overflow);
+    return scaled;
 }
 
 void appendText(std::u16string& out, const Value& v) {

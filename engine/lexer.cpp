@@ -131,8 +131,10 @@ Token Lexer::scan() {
     switch (c) {
     case u'\r':
     case u'\n':
-    case u':':
         t.kind = Tok::Newline;
+        return t;
+    case u':':
+        t.kind = Tok::Colon;
         return t;
     case u'=':
         // "=>" and "=<" are accepted spellings of ">=" and "<=".

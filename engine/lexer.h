@@ -10,7 +10,8 @@ namespace korvel::engine::detail {
 
 enum class Tok : std::uint8_t {
     End,
-    Newline, // also ':' — both end a statement
+    Newline,
+    Colon, // separates statements, which one expression cannot hold
     Number,
     String,
     Name,
