@@ -163,7 +163,8 @@ void frmAbout::buildControls() {
         auto* t = new QPlainTextEdit(frm[static_cast<std::size_t>(page)]);
         t->setObjectName(QLatin1String(name));
         t->setReadOnly(true);
-        t->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Only a vertical scroll bar: long lines wrap.
+        t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setFont(designFont(9.75, false));
         setPaneText(t, text);

@@ -18,7 +18,7 @@ inline const QString SplashNotice2 = QStringLiteral("© Brellow, все прав
 
 // The About window's notice under its pages.
 inline const QString AboutDisclaimer =
-    QStringLiteral("Свободно распространяемая программа. © Brellow, все права защищены. "
-                   "Предоставляется «как есть», без каких-либо гарантий.");
+    QStringLiteral("© Brellow. Свободно распространяемая программа; предоставляется "
+                   "«как есть», без каких-либо гарантий.");
 
 } // namespace korvel::maker
