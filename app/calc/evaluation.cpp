@@ -22,18 +22,16 @@ EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
     const QString cut = cutAtEquals(paneText);
     out.paneText = cut;
     try {
-        QString expression = replaceTangentName(cut);
         const std::vector<Constant> constants = ConstantsFile(folder).readAll();
         out.constantCount = static_cast<int>(constants.size());
-        expression = substituteConstants(expression, constants, regional);
+        QString expression = replaceNames(cut, constants, regional);
         if (degrees)
             expression = convertDegrees(expression);
-        expression = expandFactorials(expression);
-        if (expression.contains(QLatin1Char('!')))
-            throw Failure(-1, QStringLiteral("Factorial error"));
-        expression = decimalPoints(expression);
+        expression = expandFactorialsAndPoints(expression);
 
-        const engine::EvalResult result = eval(expression.toStdU16String());
+        const engine::EvalResult result = eval(std::u16string_view(
+            reinterpret_cast<const char16_t*>(expression.constData()),
+            static_cast<std::size_t>(expression.size())));
         if (!result.ok)
             throw Failure(result.error.number, QString::fromStdU16String(result.error.description));
 

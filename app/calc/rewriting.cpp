@@ -30,18 +30,126 @@ QString replaceTangentName(const QString& expression) {
     return out;
 }
 
-QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
-                            const Regional& regional) {
-    QString out = expression;
+namespace {
+
+inline char16_t folded(char16_t c) {
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+// One constant's replacement as a stream: every occurrence of the name, in any letter
+// case, leftmost first and never overlapping, exactly as a whole-text replace would do.
+// Characters that could still begin a match wait in `tail_` for the next block.
+class CaselessReplacer {
+public:
+    CaselessReplacer(const std::u16string& key, const std::u16string& by) : key_(key), by_(by) {}
+
+    void feed(const std::u16string& in, std::u16string& out) {
+        const std::u16string* text = &in;
+        if (!tail_.empty()) {
+            tail_ += in;
+            text = &tail_;
+        }
+        const char16_t* t = text->data();
+        const std::size_t n = text->size();
+        const std::size_t m = key_.size();
+        const char16_t first = key_[0];
+        std::size_t from = 0;
+        std::size_t i = 0;
+        for (; i + m <= n;) {
+            if (folded(t[i]) == first) {
+                std::size_t k = 1;
+                while (k < m && folded(t[i + k]) == key_[k])
+                    ++k;
+                if (k == m) {
+                    out.append(t + from, i - from);
+                    out += by_;
+                    i += m;
+                    from = i;
+                    continue;
+                }
+            }
+            ++i;
+        }
+        out.append(t + from, i - from);
+        if (text == &tail_)
+            tail_.erase(0, i);
+        else
+            tail_.assign(t + i, n - i);
+    }
+    // The last characters: too few to hold the name.
+    void finish(std::u16string& out) {
+        out += tail_;
+        tail_.clear();
+    }
+
+private:
+    std::u16string key_;
+    std::u16string by_;
+    std::u16string tail_;
+};
+
+} // namespace
+
+// The constants run one after another on each block of the text while it is still in
+// the cache; the result is the same as replacing constant by constant over the whole text.
+namespace {
+QString streamReplace(const QString& expression, const std::vector<Constant>& constants,
+                      const Regional& regional, bool tangent) {
+    std::vector<CaselessReplacer> stages;
+    if (tangent)
+        stages.emplace_back(u"tg", u"tan");
     for (const Constant& c : constants) {
         const QString name = trimmedName(c.name);
         if (name.isEmpty())
             continue; // nothing to look for
-        if (!out.contains(name, Qt::CaseInsensitive))
-            continue;
-        out.replace(name, NumberText(c.value, regional), Qt::CaseInsensitive);
+        std::u16string key;
+        for (QChar ch : name)
+            key.push_back(folded(ch.unicode()));
+        const std::u16string by = NumberText(c.value, regional).toStdU16String();
+        stages.emplace_back(key, by);
     }
-    return out;
+    if (stages.empty())
+        return expression;
+
+    constexpr qsizetype Block = 16 * 1024;
+    QString result;
+    result.reserve(expression.size() + expression.size() / 4);
+    std::u16string a;
+    std::u16string b;
+    auto runFrom = [&](std::size_t first, std::u16string& buffer) {
+        for (std::size_t k = first; k < stages.size(); ++k) {
+            b.clear();
+            stages[k].feed(buffer, b);
+            buffer.swap(b);
+        }
+    };
+    const char16_t* data = reinterpret_cast<const char16_t*>(expression.constData());
+    for (qsizetype at = 0; at < expression.size(); at += Block) {
+        a.assign(data + at, static_cast<std::size_t>(std::min(Block, expression.size() - at)));
+        runFrom(0, a);
+        result.append(QStringView(a.data(), static_cast<qsizetype>(a.size())));
+    }
+    // Flush the held-back characters stage by stage through the stages after it.
+    for (std::size_t k = 0; k < stages.size(); ++k) {
+        a.clear();
+        stages[k].finish(a);
+        runFrom(k + 1, a);
+        result.append(QStringView(a.data(), static_cast<qsizetype>(a.size())));
+    }
+    return result;
+}
+} // namespace
+
+QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
+                            const Regional& regional) {
+    return streamReplace(expression, constants, regional, false);
+}
+
+QString replaceNames(const QString& expression, const std::vector<Constant>& constants,
+                     const Regional& regional) {
+    return streamReplace(expression, constants, regional, true);
 }
 
 namespace {
@@ -92,9 +200,11 @@ int factorialAt(const QString& t, qsizetype i, qsizetype& width) {
 
 } // namespace
 
+namespace {
 // The classic three passes replace each "(k)!" once, and a replacement never forms a
-// new one that a later pass would see, so one forward pass gives the same text.
-QString expandFactorials(const QString& expression) {
+// new one that a later pass would see, so one forward pass gives the same text. The
+// patterns hold no comma, so commas can become points in the same pass.
+QString factorialPass(const QString& expression, bool points) {
     const qsizetype n = expression.size();
     qsizetype total = 0;
     for (qsizetype i = 0; i < n;) {
@@ -111,21 +221,39 @@ QString expandFactorials(const QString& expression) {
     }
     std::vector<QString> products(1000);
     QString out;
-    out.reserve(total);
+    out.resize(total);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* t = reinterpret_cast<const char16_t*>(expression.constData());
+    bool bang = false;
     for (qsizetype i = 0; i < n;) {
-        qsizetype width = 0;
-        if (const int k = factorialAt(expression, i, width)) {
-            QString& p = products[static_cast<std::size_t>(k)];
-            if (p.isEmpty())
-                p = productText(k);
-            out += p;
-            i += width;
-        } else {
-            out += expression.at(i);
-            ++i;
+        const char16_t c = t[i];
+        if (c == u'(') {
+            qsizetype width = 0;
+            if (const int k = factorialAt(expression, i, width)) {
+                QString& p = products[static_cast<std::size_t>(k)];
+                if (p.isEmpty())
+                    p = productText(k);
+                std::copy_n(reinterpret_cast<const char16_t*>(p.constData()), p.size(), w);
+                w += p.size();
+                i += width;
+                continue;
+            }
         }
+        if (c == u'!')
+            bang = true;
+        *w++ = (points && c == u',') ? u'.' : c;
+        ++i;
     }
+    if (points && bang)
+        throw Failure(-1, QStringLiteral("Factorial error"));
     return out;
+}
+} // namespace
+
+QString expandFactorials(const QString& expression) { return factorialPass(expression, false); }
+
+QString expandFactorialsAndPoints(const QString& expression) {
+    return factorialPass(expression, true);
 }
 
 QString decimalPoints(const QString& expression) {

@@ -150,7 +150,7 @@ QString PatternText(double value, const QString& pattern, const Regional& region
                 }
             }
             if (i < 0) {
-                digits.insert(digits.begin(), '1');
+                digits = "1" + digits;
                 ++pointPos;
             }
         }
@@ -350,7 +350,7 @@ std::optional<double> readRegionalNumber(const QString& text, const Regional& re
         } else if (!signSeen && pos < t.size() &&
                    (t.at(pos) == QLatin1Char('-') || t.at(pos) == QLatin1Char('+'))) {
             if (t.at(pos) == QLatin1Char('-'))
-                canon.insert(canon.begin(), '-');
+                canon = "-" + canon;
             signSeen = true;
             ++pos;
             skipBlanksAt(pos);
@@ -358,8 +358,11 @@ std::optional<double> readRegionalNumber(const QString& text, const Regional& re
     }
     if (pos != t.size())
         return std::nullopt;
-    if (canon.front() == '.' || (canon.size() > 1 && canon[0] == '-' && canon[1] == '.'))
-        canon.insert(canon.front() == '-' ? 1 : 0, "0");
+    // from_chars wants a digit before the point.
+    if (canon.front() == '.')
+        canon = "0" + canon;
+    else if (canon.size() > 1 && canon[0] == '-' && canon[1] == '.')
+        canon = "-0" + canon.substr(1);
     return parseCanonical(canon);
 }
 

@@ -2,6 +2,7 @@
 #include "literal_rewriting.h"
 #include "qstring_print.h"
 #include "services/failure.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,50 @@ TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
     EXPECT_EQ(substituteConstants(QStringLiteral("1+2"), blank, comma), QStringLiteral("1+2"));
     const std::vector<Constant> tiny = {{QStringLiteral("e"), 0.00001, {}}};
     EXPECT_EQ(substituteConstants(QStringLiteral("e"), tiny, comma), QStringLiteral("1E-05"));
+}
+
+// The classic step: each constant over the whole text in turn (Qt's own replace).
+QString wholeTextConstants(QString text, const std::vector<Constant>& constants,
+                           const Regional& regional) {
+    for (const Constant& c : constants) {
+        const QString name = trimmedName(c.name);
+        if (!name.isEmpty())
+            text.replace(name, NumberText(c.value, regional), Qt::CaseInsensitive);
+    }
+    return text;
+}
+
+TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
+    std::mt19937 rng(11);
+    static const char* const names[] = {"a", "ab", "Ba", "e", "5", "1,", "tg", "aaa", "E-0", "Ж", "жж"};
+    static const char* const pieces[] = {"a", "b", "A", "B", "e", "E", "5", ",", "1", "-", "0",
+                                         "t", "g", "T", "G", "ж", "Ж", "+", "(", ")"};
+    std::uniform_int_distribution<int> pickName(0, std::size(names) - 1);
+    std::uniform_int_distribution<int> pickPiece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> count(0, 6);
+    std::uniform_real_distribution<double> value(-100, 100);
+    int differences = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<Constant> constants;
+        const int n = count(rng);
+        for (int k = 0; k < n; ++k)
+            constants.push_back({QString::fromUtf8(names[pickName(rng)]), k % 3 ? value(rng) : 1e-7, {}});
+        // Mostly short texts; some longer than a block so matches cross block edges.
+        const int length = round % 50 == 0 ? 40000 + round : round % 40;
+        QString text;
+        while (text.size() < length)
+            text += QString::fromUtf8(pieces[pickPiece(rng)]);
+        for (const Regional& r : {Regional::russian(), Regional::english()}) {
+            const QString expected = wholeTextConstants(text, constants, r);
+            if (substituteConstants(text, constants, r) != expected && ++differences <= 3)
+                ADD_FAILURE() << "constants differ on round " << round;
+            if (replaceNames(text, constants, r) !=
+                    substituteConstants(replaceTangentName(text), constants, r) &&
+                ++differences <= 3)
+                ADD_FAILURE() << "names differ on round " << round;
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(Rewriting, FactorialExpansionThatCannotFitFails) {
