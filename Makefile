@@ -45,8 +45,11 @@ test-asan: deps
 
 test: test-main test-asan
 
+# -O3 brings GCC 12's false -Wrestrict reports in std::string code; the normal
+# build keeps warnings as errors.
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_BUILD_BENCH=ON -DKORVEL_BUILD_TESTS=OFF
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_BUILD_BENCH=ON \
+	    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./scripts/run-benchmarks $(BENCH_BUILD)
 
@@ -55,7 +58,8 @@ fuzz: deps
 	    -DKORVEL_BUILD_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_engine
 	mkdir -p $(FUZZ_BUILD)/corpus
-	./$(FUZZ_BUILD)/fuzz/fuzz_engine -max_total_time=$${FUZZ_SECONDS:-60} $(FUZZ_BUILD)/corpus fuzz/corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_engine -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 \
+	    -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
 
 package: build
 	cd $(BUILD) && cpack -G DEB

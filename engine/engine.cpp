@@ -167,6 +167,7 @@ struct Engine::State {
     std::vector<CallFrame> calls;
     std::size_t openBarriers = 0;
     std::size_t stringBudget = 0;
+    std::size_t copyBudget = 0;
     // The first run-time failure; afterwards the rest is only checked for syntax.
     std::optional<RuntimeFault> fault;
 
@@ -208,7 +209,7 @@ void Engine::State::applyTop() {
         Value& right = values.back();
         if (!fault) {
             try {
-                applyBinary(p.op, left, right);
+                applyBinary(p.op, left, right, copyBudget);
             } catch (RuntimeFault& f) {
                 record(std::move(f));
             }
@@ -253,6 +254,7 @@ Value Engine::State::run(std::u16string_view text) {
     openBarriers = 0;
     fault.reset();
     stringBudget = kStringBudget;
+    copyBudget = kCopyBudget;
 
     Lexer lex(text);
     Token t = lex.next();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace korvel::engine::detail {
 
@@ -459,6 +460,38 @@ void fnRTrim(CallContext&, Value* a, int, Value& r) {
     textOrNull(a[0], r, [](const std::u16string& s) { return trimmed(s, false, true); });
 }
 
+// Substring search in linear time (Knuth-Morris-Pratt), so long repetitive
+// texts cannot make InStr or Replace quadratic.
+class TextSearcher {
+public:
+    explicit TextSearcher(std::u16string_view needle) : needle_(needle), fail_(needle.size(), 0) {
+        for (std::size_t i = 1, k = 0; i < needle_.size(); ++i) {
+            while (k > 0 && needle_[i] != needle_[k])
+                k = fail_[k - 1];
+            if (needle_[i] == needle_[k])
+                ++k;
+            fail_[i] = k;
+        }
+    }
+
+    // Position of the first match at or after `from`, or npos. `needle` is not empty.
+    std::size_t find(std::u16string_view hay, std::size_t from) const {
+        for (std::size_t i = from, k = 0; i < hay.size(); ++i) {
+            while (k > 0 && hay[i] != needle_[k])
+                k = fail_[k - 1];
+            if (hay[i] == needle_[k])
+                ++k;
+            if (k == needle_.size())
+                return i + 1 - k;
+        }
+        return std::u16string_view::npos;
+    }
+
+private:
+    std::u16string_view needle_;
+    std::vector<std::size_t> fail_;
+};
+
 bool textCompareArg(const Value& v) {
     const std::int32_t mode = longArg(v);
     if (mode != 0 && mode != 1)
@@ -494,7 +527,7 @@ void fnInStr(CallContext&, Value* a, int argc, Value& r) {
                 hay = lowerCase(hay);
                 needle = lowerCase(needle);
             }
-            const std::size_t at = hay.find(needle, from);
+            const std::size_t at = TextSearcher(needle).find(hay, from);
             pos = at == std::u16string::npos ? 0 : static_cast<std::int32_t>(at) + 1;
         }
     }
@@ -537,11 +570,12 @@ void fnReplace(CallContext& ctx, Value* a, int argc, Value& r) {
         hay = folded;
         find = lowerCase(find);
     }
+    const TextSearcher searcher(find);
     std::u16string out;
     std::size_t pos = 0;
     std::int64_t done = 0;
     while (count < 0 || done < count) {
-        const std::size_t at = hay.find(find, pos);
+        const std::size_t at = searcher.find(hay, pos);
         if (at == std::u16string_view::npos)
             break;
         spend(ctx, (at - pos) + with.size());

@@ -14,4 +14,8 @@ inline constexpr std::size_t kMaxPendingOperators = std::size_t{1} << 22;
 inline constexpr std::size_t kMaxStringLength = std::size_t{1} << 26;
 inline constexpr std::size_t kStringBudget = std::size_t{1} << 27;
 
+// Text that concatenations may write in one evaluation: appends to a growing
+// left side are cheap, but right-nested chains copy their text at every level.
+inline constexpr std::size_t kCopyBudget = std::size_t{1} << 30;
+
 } // namespace korvel::engine::detail

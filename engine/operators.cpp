@@ -67,6 +67,12 @@ void checkLength(std::size_t n) {
         fail(err::OutOfStringSpace);
 }
 
+void spendCopy(std::size_t& budget, std::size_t n) {
+    if (n > budget)
+        fail(err::OutOfStringSpace);
+    budget -= n;
+}
+
 // Operand classes for the arithmetic result-type rules; strings count as Double.
 enum Kind : std::uint8_t { KEmpty, KBool, KByte, KInt, KLong, KSingle, KDouble, KCur };
 
@@ -130,7 +136,7 @@ Int128 unscale(Int128 p) {
     return q;
 }
 
-void arithmetic(BinaryOp op, Value& l, Value& r) {
+void arithmetic(BinaryOp op, Value& l, Value& r, std::size_t& copyBudget) {
     if (l.type() == VarType::Null || r.type() == VarType::Null) {
         setNull(l);
         return;
@@ -140,6 +146,7 @@ void arithmetic(BinaryOp op, Value& l, Value& r) {
         const bool rs = r.type() == VarType::String;
         if (ls && rs) {
             checkLength(l.text().size() + r.text().size());
+            spendCopy(copyBudget, r.text().size());
             A::str(l) += r.text();
             return;
         }
@@ -278,12 +285,14 @@ void power(Value& l, Value& r) {
     setDouble(l, std::pow(n.a, n.b));
 }
 
-void concatenate(Value& l, Value& r) {
+void concatenate(Value& l, Value& r, std::size_t& copyBudget) {
     if (l.type() == VarType::Null && r.type() == VarType::Null)
         return;
     if (l.type() == VarType::String) {
+        const std::size_t before = l.text().size();
         if (r.type() == VarType::String) {
-            checkLength(l.text().size() + r.text().size());
+            checkLength(before + r.text().size());
+            spendCopy(copyBudget, r.text().size());
             A::str(l) += r.text();
         } else {
             appendText(A::str(l), r);
@@ -295,6 +304,7 @@ void concatenate(Value& l, Value& r) {
     appendText(s, l);
     if (r.type() == VarType::String) {
         checkLength(s.size() + r.text().size());
+        spendCopy(copyBudget, s.size() + r.text().size());
         s += r.text();
     } else {
         appendText(s, r);
@@ -471,12 +481,12 @@ void logical(BinaryOp op, Value& l, Value& r) {
 
 } // namespace
 
-void applyBinary(BinaryOp op, Value& left, Value& right) {
+void applyBinary(BinaryOp op, Value& left, Value& right, std::size_t& copyBudget) {
     switch (op) {
     case BinaryOp::Add:
     case BinaryOp::Sub:
     case BinaryOp::Mul:
-        arithmetic(op, left, right);
+        arithmetic(op, left, right, copyBudget);
         return;
     case BinaryOp::Div:
         divide(left, right);
@@ -489,7 +499,7 @@ void applyBinary(BinaryOp op, Value& left, Value& right) {
         power(left, right);
         return;
     case BinaryOp::Concat:
-        concatenate(left, right);
+        concatenate(left, right, copyBudget);
         return;
     case BinaryOp::Eq:
     case BinaryOp::Ne:

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace korvel::engine::detail {
@@ -30,9 +31,10 @@ enum class BinaryOp : std::uint8_t {
     Imp,
 };
 
-// `left` receives the result; `right` may be left moved-from.
+// `left` receives the result; `right` may be left moved-from. `copyBudget` is
+// the text that concatenations may still write in this evaluation.
 // Failures throw RuntimeFault.
-void applyBinary(BinaryOp op, Value& left, Value& right);
+void applyBinary(BinaryOp op, Value& left, Value& right, std::size_t& copyBudget);
 void negate(Value& v);
 void logicalNot(Value& v);
 

@@ -115,5 +115,18 @@ TEST(Concatenation, LongChainsStayLinear) {
     EXPECT_EQ(r.value.text().size(), 400000u);
 }
 
+TEST(Concatenation, RightNestedChainsAreBounded) {
+    // Each level copies the text built inside it; past a fixed amount of copying
+    // the evaluation stops with "Out of string space" instead of running for hours.
+    std::string shallow;
+    std::string deep;
+    for (int i = 0; i < 1000; ++i)
+        shallow += "\"ab\" & (";
+    for (int i = 0; i < 200000; ++i)
+        deep += "\"ab\" & (";
+    EXPECT_EQ(outcome("Len(" + shallow + "\"x\"" + std::string(1000, ')') + ")"), "2001|Long");
+    EXPECT_EQ(outcome("Len(" + deep + "\"x\"" + std::string(200000, ')') + ")"), "error 14");
+}
+
 } // namespace
 } // namespace korvel::engine::testing
