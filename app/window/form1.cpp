@@ -425,6 +425,8 @@ void Form1::mnuend_click() {
 void Form1::mnuabout_click() {
     if (program_.showAbout)
         program_.showAbout();
+    // The About window shows this one again however it is closed.
+    hide();
 }
 
 void Form1::mnudopmaterial_click() {

@@ -1,5 +1,6 @@
 #include "window/frm_splash.h"
 
+#include "reference/maker_info.h"
 #include "services/platform.h"
 
 #include <QCloseEvent>
@@ -83,10 +84,9 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Label1->setFixedSize(px(2655), px(255) + 2);
 
     QLabel* notice1 =
-        label(frame, "lblNotice1", QStringLiteral("Свободно распространяемая программа"),
-              QStringLiteral("Arial"), 8.25, 120, 2400);
-    QLabel* notice2 = label(frame, "lblNotice2", QStringLiteral("© Brellow, все права защищены"),
-                            QStringLiteral("Arial"), 8.25, 120, 2640);
+        label(frame, "lblNotice1", maker::SplashNotice1, QStringLiteral("Arial"), 8.25, 120, 2400);
+    QLabel* notice2 =
+        label(frame, "lblNotice2", maker::SplashNotice2, QStringLiteral("Arial"), 8.25, 120, 2640);
     for (QLabel* n : {notice1, notice2}) {
         QFont f = n->font();
         f.setBold(false);

@@ -3,6 +3,7 @@
 // main window that the settings dialog's buttons show or create.
 #pragma once
 
+#include "reference/reference_windows.h"
 #include "window/form1.h"
 #include "window/program.h"
 
@@ -38,6 +39,8 @@ private:
     Form1* createMainWindow();
 
     Program& program_;
+    // The reference and About windows, reached through the program's hooks.
+    ReferenceWindows reference_{program_};
     std::function<void()> endProgram_;
     QPointer<Form1> form1_;
     // Keeps the program alive while a new main window waits, hidden, for its

@@ -1,0 +1,139 @@
+// The main window's menus reach the reference and About windows through the
+// program's windows: the check mark, restoring, minimising and closing, and
+// the main window hidden while the About window is open.
+#include "fakes/fake_platform.h"
+#include "reference/form3.h"
+#include "reference/frm_about.h"
+#include "services/qt/cdlgex.h"
+#include "text/regional.h"
+#include "window/program_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace korvel::testing {
+namespace {
+
+class WiringTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        program = std::make_unique<Program>(fake.platform(), Regional::russian(), home.path());
+        program->dialogs().CancelError = true;
+        windows = std::make_unique<ProgramWindows>(*program, [] {});
+        SettingsRecord& s = program->settings;
+        s.SavedMark = 123;
+        s.PaneFontName = QStringLiteral("DejaVu Sans");
+        s.PaneFontSize = 10;
+        s.PaneBackColor = 0xFFFFFF;
+        s.CenterWindow = True;
+        s.WindowWidth = 600 * 15;
+        s.WindowHeight = 400 * 15;
+        windows->showMainWindow();
+        main = windows->mainWindow();
+        ASSERT_NE(main, nullptr);
+        main->Timer1->stop();
+        main->Timer2->stop();
+        main->Timer3->stop();
+        main->Timer1_Timer();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    }
+    void TearDown() override {
+        windows.reset();
+        program.reset();
+    }
+
+    void trigger(const char* name) {
+        auto* a = main->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    bool checked() const { return main->menu.mnusprav->isChecked(); }
+    template <class W> static W* window(const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && !w->isHidden())
+                return qobject_cast<W*>(w);
+        return nullptr;
+    }
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    FakePlatform fake;
+    QTemporaryDir home;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramWindows> windows;
+    Form1* main = nullptr;
+};
+
+TEST_F(WiringTest, AdditionalMaterialOpensTheReferenceWindowAndChecksTheItem) {
+    trigger("mnudopmaterial");
+    Form3* f = window<Form3>("Form3");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(checked());
+    trigger("mnudopmaterial");
+    EXPECT_EQ(window<Form3>("Form3"), f);
+
+    f->Image1_Click(2);
+    settle();
+    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_FALSE(checked());
+}
+
+TEST_F(WiringTest, ReferenceMaterialRestoresOnlyAnOpenWindow) {
+    trigger("mnusprav");
+    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_FALSE(checked());
+
+    trigger("mnudopmaterial");
+    Form3* f = window<Form3>("Form3");
+    ASSERT_NE(f, nullptr);
+    f->Image1_Click(3);
+    ASSERT_TRUE(f->isMinimized());
+    // Triggering a checkable item toggles it first, as a click on it would.
+    main->menu.mnusprav->setChecked(true);
+    main->mnusprav_click();
+    EXPECT_FALSE(f->isMinimized());
+}
+
+TEST_F(WiringTest, MinimisingOrClosingTheMainWindowClosesTheReferenceWindow) {
+    trigger("mnudopmaterial");
+    ASSERT_NE(window<Form3>("Form3"), nullptr);
+    main->showMinimized();
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_FALSE(checked());
+
+    main->showNormal();
+    trigger("mnudopmaterial");
+    ASSERT_NE(window<Form3>("Form3"), nullptr);
+    program->SkipExitQuestions = true;
+    main->close();
+    settle();
+    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+}
+
+TEST_F(WiringTest, AboutHidesTheMainWindowUntilItCloses) {
+    trigger("mnuabout");
+    frmAbout* a = window<frmAbout>("frmAbout");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(main->isHidden());
+    QTest::keyClick(a, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(window<frmAbout>("frmAbout"), nullptr);
+    EXPECT_FALSE(main->isHidden());
+}
+
+TEST_F(WiringTest, TrayHelpShowsTheAboutWindow) {
+    trigger("mnupophelp");
+    EXPECT_NE(window<frmAbout>("frmAbout"), nullptr);
+}
+
+} // namespace
+} // namespace korvel::testing
