@@ -86,8 +86,7 @@ Constant decodeConstant(const QByteArray& record) {
     return c;
 }
 
-ConstantsFile::ConstantsFile(QString folder)
-    : path_(programPath(folder, ConstantsFileName)) {}
+ConstantsFile::ConstantsFile(QString folder) : path_(programPath(folder, ConstantsFileName)) {}
 
 int ConstantsFile::readCount() {
     RecordFile file(path_, ConstantRecordSize);
@@ -123,8 +122,8 @@ bool ConstantsFile::remove(const QString& name) {
     }
     QByteArray bytes = RecordFile::readWhole(path_);
     auto recordAt = [&](int k) {
-        QByteArray r = bytes.mid(static_cast<qsizetype>(k - 1) * ConstantRecordSize,
-                                 ConstantRecordSize);
+        QByteArray r =
+            bytes.mid(static_cast<qsizetype>(k - 1) * ConstantRecordSize, ConstantRecordSize);
         if (r.size() < ConstantRecordSize)
             r.append(QByteArray(ConstantRecordSize - r.size(), '\0'));
         return r;

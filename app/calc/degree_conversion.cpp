@@ -85,8 +85,8 @@ private:
         }
     }
     void pull(int node) {
-        max_[static_cast<std::size_t>(node)] = std::max(max_[static_cast<std::size_t>(2 * node)],
-                                                        max_[static_cast<std::size_t>(2 * node + 1)]);
+        max_[static_cast<std::size_t>(node)] = std::max(
+            max_[static_cast<std::size_t>(2 * node)], max_[static_cast<std::size_t>(2 * node + 1)]);
     }
     void set(int node, int lo, int hi, int at, std::int64_t v) {
         if (lo == hi) {
@@ -140,8 +140,8 @@ private:
 
 struct OpenScan {
     std::int64_t age;
-    std::int64_t gap;     // depth of the scan below minus this one's (bottom: unused)
-    int negativesBefore;  // negative scans created before this one
+    std::int64_t gap;    // depth of the scan below minus this one's (bottom: unused)
+    int negativesBefore; // negative scans created before this one
 };
 
 struct Finisher {

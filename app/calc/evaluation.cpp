@@ -29,9 +29,9 @@ EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
             expression = convertDegrees(expression);
         expression = expandFactorialsAndPoints(expression);
 
-        const engine::EvalResult result = eval(std::u16string_view(
-            reinterpret_cast<const char16_t*>(expression.constData()),
-            static_cast<std::size_t>(expression.size())));
+        const engine::EvalResult result =
+            eval(std::u16string_view(reinterpret_cast<const char16_t*>(expression.constData()),
+                                     static_cast<std::size_t>(expression.size())));
         if (!result.ok)
             throw Failure(result.error.number, QString::fromStdU16String(result.error.description));
 

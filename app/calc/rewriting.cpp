@@ -20,7 +20,8 @@ QString replaceTangentName(const QString& expression) {
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = expression.at(i);
         if ((c == QLatin1Char('t') || c == QLatin1Char('T')) && i + 1 < n &&
-            (expression.at(i + 1) == QLatin1Char('g') || expression.at(i + 1) == QLatin1Char('G'))) {
+            (expression.at(i + 1) == QLatin1Char('g') ||
+             expression.at(i + 1) == QLatin1Char('G'))) {
             out += QStringLiteral("tan");
             ++i;
         } else {
@@ -250,7 +251,9 @@ QString factorialPass(const QString& expression, bool points) {
 }
 } // namespace
 
-QString expandFactorials(const QString& expression) { return factorialPass(expression, false); }
+QString expandFactorials(const QString& expression) {
+    return factorialPass(expression, false);
+}
 
 QString expandFactorialsAndPoints(const QString& expression) {
     return factorialPass(expression, true);

@@ -7,14 +7,18 @@
 namespace korvel {
 
 namespace {
-Failure pathNotFound() { return Failure(failures::PathNotFound, QStringLiteral("Path not found")); }
+Failure pathNotFound() {
+    return Failure(failures::PathNotFound, QStringLiteral("Path not found"));
+}
 Failure permissionDenied() {
     return Failure(failures::PermissionDenied, QStringLiteral("Permission denied"));
 }
 Failure accessError() {
     return Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
 }
-Failure diskFull() { return Failure(failures::DiskFull, QStringLiteral("Disk full")); }
+Failure diskFull() {
+    return Failure(failures::DiskFull, QStringLiteral("Disk full"));
+}
 } // namespace
 
 Failure fileFailure(const QFileDevice& file) {
@@ -37,8 +41,7 @@ Failure openFailure(const QFileDevice& file, const QString& path) {
         return pathNotFound();
     if (info.isDir())
         return accessError();
-    if (file.error() == QFileDevice::PermissionsError ||
-        (info.exists() && !info.isWritable()) ||
+    if (file.error() == QFileDevice::PermissionsError || (info.exists() && !info.isWritable()) ||
         (!info.exists() && !QFileInfo(info.absolutePath()).isWritable()))
         return permissionDenied();
     if (file.error() == QFileDevice::ResourceError)
@@ -48,7 +51,9 @@ Failure openFailure(const QFileDevice& file, const QString& path) {
 
 RecordFile::RecordFile(const QString& path, int recordLength)
     : path_(path), file_(path), length_(recordLength) {
-    if (!file_.open(QIODevice::ReadWrite))
+    // Like the classic random-access open: read and write, else read only.
+    if (!file_.open(QIODevice::ReadWrite) &&
+        !(QFileInfo::exists(path) && file_.open(QIODevice::ReadOnly)))
         throw openFailure(file_, path);
 }
 
@@ -70,6 +75,8 @@ QByteArray RecordFile::read(qint64 number) {
 void RecordFile::write(qint64 number, const QByteArray& record) {
     if (number < 1)
         throw Failure(63, QStringLiteral("Bad record number"));
+    if (!file_.isWritable())
+        throw permissionDenied();
     QByteArray bytes = record.left(length_);
     if (bytes.size() < length_)
         bytes.append(QByteArray(length_ - bytes.size(), '\0'));

@@ -17,7 +17,8 @@ Failure openFailure(const QFileDevice& file, const QString& path);
 
 class RecordFile {
 public:
-    // Opens (creating when missing) for reading and writing. Throws Failure.
+    // Opens (creating when missing) for reading and writing, or for reading only when
+    // the file cannot be written. Throws Failure.
     RecordFile(const QString& path, int recordLength);
 
     int recordLength() const { return length_; }

@@ -13,8 +13,12 @@ namespace {
 class Writer {
 public:
     QByteArray bytes = QByteArray(SettingsRecordSize, '\0');
-    void i16(int offset, std::int16_t v) { qToLittleEndian<std::int16_t>(v, bytes.data() + offset); }
-    void i32(int offset, std::int32_t v) { qToLittleEndian<std::int32_t>(v, bytes.data() + offset); }
+    void i16(int offset, std::int16_t v) {
+        qToLittleEndian<std::int16_t>(v, bytes.data() + offset);
+    }
+    void i32(int offset, std::int32_t v) {
+        qToLittleEndian<std::int32_t>(v, bytes.data() + offset);
+    }
     void u8(int offset, std::uint8_t v) { bytes[offset] = static_cast<char>(v); }
     // Cut to the field, padded with spaces.
     void text(int offset, int width, const QString& t) {

@@ -21,7 +21,9 @@ QByteArray encodeSettings(const SettingsRecord& record); // exactly 362 bytes
 SettingsRecord decodeSettings(const QByteArray& bytes);  // zero-filled when shorter
 
 // 16-bit fields keep their previous value when a new one does not fit.
-inline bool fitsInt16(long long value) { return value >= -32768 && value <= 32767; }
+inline bool fitsInt16(long long value) {
+    return value >= -32768 && value <= 32767;
+}
 inline bool setInt16Checked(std::int16_t& field, long long value) {
     if (!fitsInt16(value))
         return false;

@@ -27,10 +27,10 @@ QByteArray toAnsi(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-                         text.at(i + 1).isLowSurrogate())
-                            ? 2
-                            : 1;
+        qsizetype len =
+            (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ? 2
+                : 1;
         const QStringView piece = QStringView(text).mid(i, len);
         QStringEncoder one(CodePage);
         QByteArray b = one.encode(piece);

@@ -45,6 +45,12 @@ bool isBlank(QChar c) {
            c == QLatin1Char('\r') || c == QChar(0x00A0);
 }
 
+// The blanks the leading-number reading skips: space, tab, line feed, carriage return.
+bool isValBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r');
+}
+
 std::optional<double> parseCanonical(const std::string& s) {
     double v = 0;
     const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -189,7 +195,7 @@ double leadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto skipBlanks = [&] {
-        while (i < n && isBlank(text.at(i)))
+        while (i < n && isValBlank(text.at(i)))
             ++i;
     };
     skipBlanks();
@@ -200,7 +206,7 @@ double leadingNumber(const QString& text) {
     }
     for (; i < n; ++i) {
         const QChar c = text.at(i);
-        if (isBlank(c))
+        if (isValBlank(c))
             continue;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             s.push_back(static_cast<char>(c.unicode()));
@@ -220,7 +226,7 @@ double leadingNumber(const QString& text) {
         if (c == QLatin1Char('E') || c == QLatin1Char('D')) {
             qsizetype j = i + 1;
             std::string exp = "e";
-            while (j < n && isBlank(text.at(j)))
+            while (j < n && isValBlank(text.at(j)))
                 ++j;
             if (j < n && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+'))) {
                 exp.push_back(static_cast<char>(text.at(j).unicode()));
@@ -229,7 +235,7 @@ double leadingNumber(const QString& text) {
             bool expDigits = false;
             for (; j < n; ++j) {
                 const QChar e = text.at(j);
-                if (isBlank(e))
+                if (isValBlank(e))
                     continue;
                 if (e < QLatin1Char('0') || e > QLatin1Char('9'))
                     break;

@@ -23,7 +23,9 @@ Regional Regional::fromSystem() {
     return r;
 }
 
-Regional Regional::russian() { return Regional{}; }
+Regional Regional::russian() {
+    return Regional{};
+}
 
 Regional Regional::english() {
     Regional r;

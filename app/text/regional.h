@@ -14,9 +14,9 @@ struct Regional {
     QString shortDateFormat = QStringLiteral("dd.MM.yyyy"); // Qt date format
     QString longTimeFormat = QStringLiteral("HH:mm:ss");    // Qt time format, no time zone
 
-    static Regional fromSystem();   // QLocale::system()
-    static Regional russian();      // comma, no-break space, rouble
-    static Regional english();      // point, comma, dollar, MM/dd/yyyy, h:mm:ss AP
+    static Regional fromSystem(); // QLocale::system()
+    static Regional russian();    // comma, no-break space, rouble
+    static Regional english();    // point, comma, dollar, M/d/yyyy, h:mm:ss AP
 };
 
 } // namespace korvel

@@ -26,7 +26,8 @@ TEST(ErrorLogTest, MessageTexts) {
          QStringLiteral("Error: 5\r\nInvalid procedure call or argument")},
         {-5, QStringLiteral("x"), QStringLiteral("Error: -5\r\nx")},
         {5, QString(), QStringLiteral("Error: 5\r\n")},
-        {32755, QStringLiteral("Cancel was selected"), QStringLiteral("Error: 32755\r\nCancel was selected")},
+        {32755, QStringLiteral("Cancel was selected"),
+         QStringLiteral("Error: 32755\r\nCancel was selected")},
         {-2147467259, QStringLiteral("Unspecified error"),
          QStringLiteral("Error: -2147467259\r\nUnspecified error")},
     };
@@ -45,12 +46,14 @@ TEST(ErrorLogTest, LineFormats) {
         {32755, QStringLiteral("Cancel was selected"), QStringLiteral("mnuopen_Click"),
          QStringLiteral("05.03.2004  14:07:31  mnuopen_Click  32755 . Cancel was selected\r\n")},
         {-1, QStringLiteral("Ошибка при загрузке настроек"), QStringLiteral("form1.Timer1_timer"),
-         QStringLiteral("05.03.2004  14:07:31  form1.Timer1_timer  -00001 . Ошибка при загрузке настроек\r\n")},
+         QStringLiteral("05.03.2004  14:07:31  form1.Timer1_timer  -00001 . Ошибка при загрузке "
+                        "настроек\r\n")},
         {5, QStringLiteral("d"), QStringLiteral("Mnueval_click"),
          QStringLiteral("05.03.2004  14:07:31  Mnueval_click  00005 . d\r\n")},
         {-5, QStringLiteral("d"), QStringLiteral("Sub Main"),
          QStringLiteral("05.03.2004  14:07:31  Sub Main  -00005 . d\r\n")},
-        {0, QString(), QStringLiteral("s"), QStringLiteral("05.03.2004  14:07:31  s  00000 . \r\n")},
+        {0, QString(), QStringLiteral("s"),
+         QStringLiteral("05.03.2004  14:07:31  s  00000 . \r\n")},
         {123456, QStringLiteral("d"), QStringLiteral("s"),
          QStringLiteral("05.03.2004  14:07:31  s  123456 . d\r\n")},
         {-2147467259, QStringLiteral("d"), QStringLiteral("s"),
@@ -87,7 +90,8 @@ TEST(ErrorLogTest, BoxFirstThenAppendedLines) {
     EXPECT_EQ(fileBytes(log), first);
 
     writeerror(prompts, clock, dir.path() + QLatin1Char('/'), -1,
-               QStringLiteral("Ошибка при загрузке настроек"), QStringLiteral("form1.Timer1_timer"));
+               QStringLiteral("Ошибка при загрузке настроек"),
+               QStringLiteral("form1.Timer1_timer"));
     EXPECT_EQ(fileBytes(log),
               first + toAnsi(QStringLiteral("05.03.2004  14:07:51  form1.Timer1_timer  -00001 . "
                                             "Ошибка при загрузке настроек\r\n")));
@@ -98,11 +102,13 @@ TEST(ErrorLogTest, UnwritableLogStillShowsTheBoxAndReturns) {
     korvel::testing::FakePrompts prompts;
     korvel::testing::FakeClock clock;
     EXPECT_NO_THROW(writeerror(prompts, clock, dir.filePath(QStringLiteral("gone/deeper")), 70,
-                               QStringLiteral("Permission denied"), QStringLiteral("mnusave_click")));
+                               QStringLiteral("Permission denied"),
+                               QStringLiteral("mnusave_click")));
     EXPECT_EQ(prompts.shown.size(), 1u);
     // error.txt being a folder: the open fails quietly too.
     QDir(dir.path()).mkdir(QStringLiteral("error.txt"));
-    EXPECT_NO_THROW(writeerror(prompts, clock, dir.path(), 70, QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_NO_THROW(
+        writeerror(prompts, clock, dir.path(), 70, QStringLiteral("x"), QStringLiteral("y")));
     EXPECT_EQ(prompts.shown.size(), 2u);
 }
 

@@ -14,7 +14,8 @@ class EvaluationTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     engine::Engine engine{0};
-    EvaluationOutcome run(const QString& pane, bool degrees, const Regional& r = Regional::russian()) {
+    EvaluationOutcome run(const QString& pane, bool degrees,
+                          const Regional& r = Regional::russian()) {
         return Evaluator(engine, dir.path(), r).evaluate(pane, degrees);
     }
 };
@@ -64,10 +65,8 @@ TEST_F(EvaluationTest, FailuresKeepTheCutPane) {
         const char* description;
         const char* pane;
     } cases[] = {
-        {"(0)!", -1, "Factorial error", "(0)!"},
-        {"5!=120,0", -1, "Factorial error", "5!"},
-        {"(2,5)!", -1, "Factorial error", "(2,5)!"},
-        {"(171)!", 6, "Overflow", "(171)!"},
+        {"(0)!", -1, "Factorial error", "(0)!"},     {"5!=120,0", -1, "Factorial error", "5!"},
+        {"(2,5)!", -1, "Factorial error", "(2,5)!"}, {"(171)!", 6, "Overflow", "(171)!"},
         {"1/0=3", 11, "Division by zero", "1/0"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 // The pipeline with a scripted engine: what reaches the engine and what the pane shows.
-#include "calc/evaluation.h"
 #include "calc/constants_file.h"
+#include "calc/evaluation.h"
 #include "core_files.h"
 #include "qstring_print.h"
 

@@ -9,7 +9,9 @@
 namespace korvel::testing {
 
 // Left$ and Mid$ with 1-based positions, as the classic code used them.
-inline QString left1(const QString& s, qsizetype n) { return s.left(std::max<qsizetype>(n, 0)); }
+inline QString left1(const QString& s, qsizetype n) {
+    return s.left(std::max<qsizetype>(n, 0));
+}
 inline QString mid1(const QString& s, qsizetype from) {
     return from > s.size() ? QString() : s.mid(from - 1);
 }
@@ -60,7 +62,8 @@ inline QString literalFactorials(QString s) {
     static const std::vector<QString> patterns = [] {
         std::vector<QString> p(1000);
         for (int k = 1; k <= 999; ++k)
-            p[static_cast<std::size_t>(k)] = QLatin1Char('(') + QString::number(k) + QStringLiteral(")!");
+            p[static_cast<std::size_t>(k)] =
+                QLatin1Char('(') + QString::number(k) + QStringLiteral(")!");
         return p;
     }();
     const int passes[3][3] = {{1, 9, 4}, {10, 99, 5}, {100, 999, 6}};

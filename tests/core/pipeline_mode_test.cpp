@@ -19,7 +19,7 @@ struct ToolRun {
 };
 
 ToolRun runEval(const QString& home, const QStringList& args, const QByteArray& input = {},
-            const char* locale = "ru_RU.UTF-8") {
+                const char* locale = "ru_RU.UTF-8") {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KORVEL_HOME"), home);
@@ -38,12 +38,13 @@ ToolRun runEval(const QString& home, const QStringList& args, const QByteArray& 
 TEST(PipelineModeTest, ArgumentsPrintTheMainPane) {
     QTemporaryDir home;
     ConstantsFile(home.path()).append({QStringLiteral("pi"), 3.1415926, {}});
-    const ToolRun r = runEval(home.path(), {QStringLiteral("2+3"), QStringLiteral("2*PI"),
-                                        QStringLiteral("(5)!")});
+    const ToolRun r = runEval(
+        home.path(), {QStringLiteral("2+3"), QStringLiteral("2*PI"), QStringLiteral("(5)!")});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, QStringLiteral("2+3=5,0\n2*PI=6,2832\n(5)!=120,0\n"));
     EXPECT_TRUE(r.err.isEmpty());
-    const ToolRun d = runEval(home.path(), {QStringLiteral("--degrees"), QStringLiteral("sin(30)")});
+    const ToolRun d =
+        runEval(home.path(), {QStringLiteral("--degrees"), QStringLiteral("sin(30)")});
     EXPECT_EQ(d.out, QStringLiteral("sin(30)=0,5\n"));
     const ToolRun point = runEval(home.path(), {QStringLiteral("2+3")}, {}, "C.UTF-8");
     EXPECT_EQ(point.out, QStringLiteral("2+3=5.0\n"));

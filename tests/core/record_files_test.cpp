@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <random>
+#include <unistd.h>
 
 namespace korvel {
 namespace {
@@ -77,7 +78,8 @@ TEST_F(ConstantsFileTest, FirstAppendWritesHeaderAndRecord) {
     const QByteArray bytes = fileBytes(path("constants.calc"));
     ASSERT_EQ(bytes.size(), 106);
     EXPECT_EQ(bytes.left(53), headerRecord(1.0));
-    EXPECT_EQ(bytes.mid(53), constantRecord("pi   ", 3.1415926, toAnsi(QStringLiteral("число пи"))));
+    EXPECT_EQ(bytes.mid(53),
+              constantRecord("pi   ", 3.1415926, toAnsi(QStringLiteral("число пи"))));
     EXPECT_EQ(file.readCount(), 1);
     const auto all = file.readAll();
     ASSERT_EQ(all.size(), 1u);
@@ -146,11 +148,8 @@ TEST_F(ConstantsFileTest, UnusableHeaderFailsAndLeavesEverythingAlone) {
         double header;
         int number;
     } cases[] = {
-        {std::numeric_limits<double>::quiet_NaN(), 6},
-        {1e10, 6},
-        {40000, 6},
-        {std::numeric_limits<double>::infinity(), 6},
-        {-3, 321},
+        {std::numeric_limits<double>::quiet_NaN(), 6}, {1e10, 6}, {40000, 6},
+        {std::numeric_limits<double>::infinity(), 6},  {-3, 321},
     };
     writeBytes(path("options.calc"), QByteArray(362, 'o'));
     writeBytes(path("error.txt"), "line\r\n");
@@ -161,10 +160,18 @@ TEST_F(ConstantsFileTest, UnusableHeaderFailsAndLeavesEverythingAlone) {
         for (int op = 0; op < 4; ++op) {
             try {
                 switch (op) {
-                case 0: file.readCount(); break;
-                case 1: file.readAll(); break;
-                case 2: file.append({QStringLiteral("b"), 2, {}}); break;
-                case 3: file.remove(QStringLiteral("a")); break;
+                case 0:
+                    file.readCount();
+                    break;
+                case 1:
+                    file.readAll();
+                    break;
+                case 2:
+                    file.append({QStringLiteral("b"), 2, {}});
+                    break;
+                case 3:
+                    file.remove(QStringLiteral("a"));
+                    break;
                 }
                 ADD_FAILURE() << "no failure for header " << c.header << " op " << op;
             } catch (const Failure& f) {
@@ -294,7 +301,8 @@ TEST_F(SettingsFileTest, ByteLayout) {
         {361, QByteArray::fromHex("02")},
     };
     for (const auto& f : fields)
-        EXPECT_EQ(b.mid(f.offset, f.bytes.size()).toHex(), f.bytes.toHex()) << "offset " << f.offset;
+        EXPECT_EQ(b.mid(f.offset, f.bytes.size()).toHex(), f.bytes.toHex())
+            << "offset " << f.offset;
     EXPECT_EQ(toAnsi(UntitledDocument).size(), 12);
 
     const SettingsRecord back = readSettings(folder());
@@ -339,6 +347,22 @@ TEST_F(SettingsFileTest, WriteIntoMissingFolderFailsWithoutTouchingAnything) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.number, 76);
     }
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileStillReads) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    const QString p = path("options.calc");
+    writeBytes(p, QByteArray(362, '\0'));
+    QFile::setPermissions(p, QFileDevice::ReadOwner);
+    EXPECT_EQ(readSettings(folder()).SavedMark, 0);
+    try {
+        writeSettings(folder(), SettingsRecord{});
+        ADD_FAILURE() << "wrote a read-only file";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number, 70);
+    }
+    EXPECT_EQ(fileBytes(p), QByteArray(362, '\0'));
 }
 
 TEST(SettingsFieldTest, SixteenBitFieldsKeepOldValueWhenTooWide) {

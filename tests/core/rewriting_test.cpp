@@ -49,8 +49,8 @@ TEST(DegreeConversion, ExamplesAndOddShapes) {
 // Random texts made of name pieces, brackets and a few other characters, compared
 // against the classic algorithm character for character.
 QString randomText(std::mt19937& rng, int maxPieces, bool bracketHeavy) {
-    static const char* const pieces[] = {"sin", "cos", "tan", "s",  "i",   "n",  "c", "o",
-                                         "t",   "a",   "(",   ")",  "1",   "30", "x", "+",
+    static const char* const pieces[] = {"sin", "cos",  "tan",  "s",  "i",  "n",  "c", "o",
+                                         "t",   "a",    "(",    ")",  "1",  "30", "x", "+",
                                          "*",   "sin(", "cos(", "si", "in", ")(", "!"};
     static const char* const brackets[] = {"(", ")", "sin", "cos(", ")", "(", "tan", "s"};
     std::uniform_int_distribution<int> len(0, maxPieces);
@@ -125,13 +125,14 @@ TEST(Factorials, ExpansionTable) {
         EXPECT_EQ(expandFactorials(before), QString::fromUtf8(c.after)) << c.before;
         EXPECT_EQ(literalFactorials(before), QString::fromUtf8(c.after)) << c.before;
     }
-    EXPECT_EQ(expandFactorials(QStringLiteral("(999)!")), literalFactorials(QStringLiteral("(999)!")));
+    EXPECT_EQ(expandFactorials(QStringLiteral("(999)!")),
+              literalFactorials(QStringLiteral("(999)!")));
     EXPECT_EQ(expandFactorials(QStringLiteral("(171)!")).count(QLatin1Char('*')), 170);
 }
 
 TEST(Factorials, SameTextAsClassicPassesOnGeneratedTexts) {
-    static const char* const pieces[] = {"(", ")", "!", "1", "0", "5", "9", "12", "99",
-                                         "100", "999", "(3)!", "(1)!", "(12)!", "*", " "};
+    static const char* const pieces[] = {"(",  ")",   "!",   "1",    "0",    "5",     "9", "12",
+                                         "99", "100", "999", "(3)!", "(1)!", "(12)!", "*", " "};
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> pick(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> len(0, 14);
@@ -165,13 +166,15 @@ TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
     const std::vector<Constant> pi = {{QStringLiteral("pi   "), 3.1415926, {}}};
     EXPECT_EQ(substituteConstants(QStringLiteral("2*PI+pi+Pi"), pi, comma),
               QStringLiteral("2*3,1415926+3,1415926+3,1415926"));
-    EXPECT_EQ(substituteConstants(QStringLiteral("2*PI"), pi, point), QStringLiteral("2*3.1415926"));
+    EXPECT_EQ(substituteConstants(QStringLiteral("2*PI"), pi, point),
+              QStringLiteral("2*3.1415926"));
     // No regard to word boundaries: "s" also hits sin and cos.
     const std::vector<Constant> s = {{QStringLiteral("  s  "), 2, {}}};
     EXPECT_EQ(substituteConstants(QStringLiteral("sin(s)+cos(1)"), s, comma),
               QStringLiteral("2in(2)+co2(1)"));
     // Each constant works on the text the earlier ones left.
-    const std::vector<Constant> chain = {{QStringLiteral("a"), 1.5, {}}, {QStringLiteral("5"), 7, {}}};
+    const std::vector<Constant> chain = {{QStringLiteral("a"), 1.5, {}},
+                                         {QStringLiteral("5"), 7, {}}};
     EXPECT_EQ(substituteConstants(QStringLiteral("a+5"), chain, comma), QStringLiteral("1,7+7"));
     // A blank name matches nothing instead of everything.
     const std::vector<Constant> blank = {{QStringLiteral("     "), 1, {}},
@@ -194,9 +197,10 @@ QString wholeTextConstants(QString text, const std::vector<Constant>& constants,
 
 TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
     std::mt19937 rng(11);
-    static const char* const names[] = {"a", "ab", "Ba", "e", "5", "1,", "tg", "aaa", "E-0", "Ж", "жж"};
-    static const char* const pieces[] = {"a", "b", "A", "B", "e", "E", "5", ",", "1", "-", "0",
-                                         "t", "g", "T", "G", "ж", "Ж", "+", "(", ")"};
+    static const char* const names[] = {"a",  "ab",  "Ba",  "e", "5", "1,",
+                                        "tg", "aaa", "E-0", "Ж", "жж"};
+    static const char* const pieces[] = {"a", "b", "A", "B", "e", "E", "5", ",", "1", "-",
+                                         "0", "t", "g", "T", "G", "ж", "Ж", "+", "(", ")"};
     std::uniform_int_distribution<int> pickName(0, std::size(names) - 1);
     std::uniform_int_distribution<int> pickPiece(0, std::size(pieces) - 1);
     std::uniform_int_distribution<int> count(0, 6);
@@ -206,7 +210,8 @@ TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
         std::vector<Constant> constants;
         const int n = count(rng);
         for (int k = 0; k < n; ++k)
-            constants.push_back({QString::fromUtf8(names[pickName(rng)]), k % 3 ? value(rng) : 1e-7, {}});
+            constants.push_back(
+                {QString::fromUtf8(names[pickName(rng)]), k % 3 ? value(rng) : 1e-7, {}});
         // Mostly short texts; some longer than a block so matches cross block edges.
         const int length = round % 50 == 0 ? 40000 + round : round % 40;
         QString text;
