@@ -103,7 +103,7 @@ TEST(LeadingNumberTest, ReadsWithPointOnly) {
         {"-", 0},        {".5", 0.5},
         {"2.5.6", 2.5},  {"1000000000000000,0", 1e15},
         {"12*10^3", 12}, {"1.5e+3x", 1500},
-        {"3D2", 300},
+        {"3D2", 300},    {"1\u00A0000", 1}, // a no-break space ends the number
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
