@@ -45,9 +45,15 @@ public:
     bool isNumeric() const; // Integer, Long, Single, Double, Currency, Byte, Boolean
     double number() const;  // numeric subtypes and Boolean (-1/0); 0 otherwise
     std::int64_t currencyScaled() const { return cur_; }
-    const std::u16string& text() const { return str_; } // String subtype only
+    const std::u16string& text() const; // String subtype only
     // Moves the text out (String subtype only); the value keeps an empty text.
-    std::u16string takeText() { return std::move(str_); }
+    std::u16string takeText();
+
+    Value(const Value& other);
+    Value& operator=(const Value& other);
+    Value(Value&&) noexcept = default;
+    Value& operator=(Value&&) noexcept = default;
+    ~Value() = default;
 
 private:
     friend struct ValueAccess; // the engine's operators build values in place
@@ -55,7 +61,8 @@ private:
     VarType type_ = VarType::Empty;
     double num_ = 0;
     std::int64_t cur_ = 0;
-    std::u16string str_;
+    // Held apart so numbers stay small and cheap to move on the engine's stacks.
+    std::unique_ptr<std::u16string> str_;
 };
 
 // An error as the script engine reports it: number and English description.

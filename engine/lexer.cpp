@@ -81,23 +81,6 @@ Tok keyword(std::u16string_view w) {
 
 constexpr std::size_t kMaxNameLength = 255;
 
-// Tokens made of one character that never starts a longer one.
-struct SingleCharTable {
-    Tok kinds[128] = {};
-    constexpr SingleCharTable() {
-        kinds[u'('] = Tok::LParen;
-        kinds[u')'] = Tok::RParen;
-        kinds[u','] = Tok::Comma;
-        kinds[u'+'] = Tok::Plus;
-        kinds[u'-'] = Tok::Minus;
-        kinds[u'*'] = Tok::Star;
-        kinds[u'/'] = Tok::Slash;
-        kinds[u'\\'] = Tok::Backslash;
-        kinds[u'^'] = Tok::Caret;
-    }
-    constexpr Tok operator[](char16_t c) const { return kinds[c]; }
-};
-constexpr SingleCharTable kSingle;
 
 } // namespace
 
@@ -124,8 +107,8 @@ Token Lexer::scan() {
         return t;
     }
     ++p_;
-    if (c < 128 && kSingle[c] != Tok::End) {
-        t.kind = kSingle[c];
+    if (c < 128 && singleCharToken(c) != Tok::End) {
+        t.kind = singleCharToken(c);
         return t;
     }
     switch (c) {

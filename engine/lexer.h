@@ -59,6 +59,26 @@ struct Token {
     std::u16string_view text() const { return {begin, static_cast<std::size_t>(end - begin)}; }
 };
 
+// Tokens made of one character that never starts a longer one.
+struct SingleCharTable {
+    Tok kinds[128] = {};
+    constexpr SingleCharTable() {
+        kinds[u'('] = Tok::LParen;
+        kinds[u')'] = Tok::RParen;
+        kinds[u','] = Tok::Comma;
+        kinds[u'+'] = Tok::Plus;
+        kinds[u'-'] = Tok::Minus;
+        kinds[u'*'] = Tok::Star;
+        kinds[u'/'] = Tok::Slash;
+        kinds[u'\\'] = Tok::Backslash;
+        kinds[u'^'] = Tok::Caret;
+    }
+};
+inline constexpr SingleCharTable kSingleChar;
+
+// The token of an ASCII character that is a whole token by itself, else Tok::End.
+inline Tok singleCharToken(char16_t asciiChar) { return kSingleChar.kinds[asciiChar]; }
+
 class Lexer {
 public:
     explicit Lexer(std::u16string_view source)
@@ -69,6 +89,24 @@ public:
         if (peeked_) {
             peeked_ = false;
             return ahead_;
+        }
+        // Operator characters inline: they are every other token of arithmetic.
+        while (p_ < end_ && (*p_ == u' ' || *p_ == u'\t'))
+            ++p_;
+        if (p_ < end_ && *p_ < 128) {
+            const Tok k = singleCharToken(*p_);
+            if (k != Tok::End) {
+                Token t;
+                t.kind = k;
+                t.begin = p_++;
+                return t;
+            }
+            if (*p_ >= u'0' && *p_ <= u'9') {
+                Token t;
+                t.begin = p_;
+                scanNumber(t);
+                return t;
+            }
         }
         return scan();
     }

@@ -17,19 +17,19 @@ using A = ValueAccess;
 __extension__ using Int128 = __int128;
 
 void setNull(Value& v) {
-    A::str(v).clear();
+    A::dropText(v);
     A::setType(v, VarType::Null);
 }
 
 void setNum(Value& v, VarType t, double n) {
     if (v.type() == VarType::String)
-        A::str(v).clear();
+        A::dropText(v);
     A::setNumber(v, t, n);
 }
 
 void setCur(Value& v, std::int64_t c) {
     if (v.type() == VarType::String)
-        A::str(v).clear();
+        A::dropText(v);
     A::setCurrency(v, c);
 }
 

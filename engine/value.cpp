@@ -5,6 +5,32 @@
 
 namespace korvel::engine {
 
+Value::Value(const Value& other)
+    : type_(other.type_), num_(other.num_), cur_(other.cur_),
+      str_(other.str_ ? std::make_unique<std::u16string>(*other.str_) : nullptr) {}
+
+Value& Value::operator=(const Value& other) {
+    if (this != &other) {
+        type_ = other.type_;
+        num_ = other.num_;
+        cur_ = other.cur_;
+        str_ = other.str_ ? std::make_unique<std::u16string>(*other.str_) : nullptr;
+    }
+    return *this;
+}
+
+const std::u16string& Value::text() const {
+    static const std::u16string kNone;
+    return str_ ? *str_ : kNone;
+}
+
+std::u16string Value::takeText() {
+    std::u16string s;
+    if (str_)
+        s.swap(*str_);
+    return s;
+}
+
 Value Value::null() {
     Value v;
     v.type_ = VarType::Null;
