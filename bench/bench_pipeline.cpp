@@ -1,6 +1,7 @@
 // The whole "Вычислить" pipeline on long expressions in degree mode with ten constants.
 #include "calc/constants_file.h"
 #include "calc/evaluation.h"
+#include "calc/rewriting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,20 @@ void BM_Pipeline(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// Malformed bracket shapes: many scans waiting at once, finishing out of order.
+void BM_DegreesMalformed(benchmark::State& state) {
+    const QString piece = QStringLiteral("sin(sin)sin((cos)(");
+    QString text;
+    while (text.size() < state.range(0))
+        text += piece;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvel::convertDegrees(text).size());
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_DegreesMalformed)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline)->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -14,6 +14,8 @@
 namespace korvel::cli {
 
 int runPipeline(const QStringList& expressions, bool degrees) {
+    // The same per-user fallback folder as the windowed program.
+    QCoreApplication::setApplicationName(QStringLiteral("Korvel"));
     const QString folder = resolveProgramFolder(QCoreApplication::applicationDirPath());
     // One engine for the run, seeded afresh so Rnd differs from start to start.
     std::random_device seed;
