@@ -469,7 +469,19 @@ TEST_F(Form2Test, OnlyTheButtonsLeaveTheDialog) {
     EXPECT_TRUE(form->isVisible());
     form->reject();
     EXPECT_TRUE(form->isVisible());
+
+    // Enter in a box saves nothing; Enter on a focused button presses it.
+    child<QComboBox>("Combo1")->setFocus();
+    QTest::keyClick(child<QComboBox>("Combo1"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Return);
+    EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(quits + mainWindowShown + settingsApplied, 0);
+    EXPECT_FALSE(QFile::exists(optionsPath()));
+
+    child<QPushButton>("Command1")->setFocus();
+    QTest::keyClick(child<QPushButton>("Command1"), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(settingsApplied, 1);
 }
 
 TEST_F(Form2Test, ColourSwatchesTakeTheChosenColour) {

@@ -2,6 +2,7 @@
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/twips.h"
 #include "settings/dialog/click_area.h"
 #include "settings/dialog/colour_swatch.h"
 #include "settings/dialog/form2_values.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -106,10 +108,9 @@ Form2::Form2(Program& program, QWidget* parent)
       program_(program) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Настройки"));
-    if (const QScreen* s = screenOf(this)) {
-        twipsPerPixelX_ = 1440.0 / s->logicalDotsPerInchX();
-        twipsPerPixelY_ = 1440.0 / s->logicalDotsPerInchY();
-    }
+    const TwipsPerPixel tpp = twipsPerPixel(this);
+    twipsPerPixelX_ = tpp.x;
+    twipsPerPixelY_ = tpp.y;
     buildControls();
     form_load();
 }
@@ -259,6 +260,8 @@ void Form2::buildControls() {
     place(Command1, "Command1", 2160, 5400, 1455, 375);
     Command2 = new QPushButton(QStringLiteral("Отмена"), outer);
     place(Command2, "Command2", 3720, 5400, 1695, 375);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
 
     // Option buttons belong together by their frame.
     auto* startState = new QButtonGroup(this);
@@ -473,6 +476,25 @@ void Form2::leave(int result) {
 }
 
 void Form2::reject() {}
+
+// Esc does nothing and Enter presses only the button that has the focus, so a
+// key in a box never saves or leaves by surprise.
+void Form2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+                button->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
 
 void Form2::closeEvent(QCloseEvent* event) {
     if (leaving_)

@@ -1,6 +1,6 @@
 // The settings dialog: shows the Settings record, changes SaveGeometry and
 // PaneFontName at once, and stores the rest on "Сохранить". It is left only by
-// its two buttons: no close box, Esc and close requests (Alt+F4) are ignored.
+// its two buttons: no close box; Esc and close requests (Alt+F4) are ignored.
 #pragma once
 
 #include "window/program.h"
@@ -30,6 +30,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
