@@ -146,13 +146,22 @@ public:
     std::vector<FolderRequest> folderRequests;
     std::vector<QObject*> fontOwners, printerOwners;
 
+    // GCC 12 at -O2 wrongly warns that a moved-from optional QString may be uninitialized.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     template <class Q> static auto pop(Q& q) -> typename Q::value_type {
-        if (q.empty())
-            return std::nullopt;
-        auto v = q.front();
-        q.pop_front();
+        typename Q::value_type v;
+        if (!q.empty()) {
+            v = std::move(q.front());
+            q.pop_front();
+        }
         return v;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     std::optional<QString> openFile(const FileDialogRequest& r) override {
         openRequests.push_back(r);
         return pop(openAnswers);
