@@ -92,7 +92,9 @@ std::u16string unquote(std::u16string_view raw) {
     return s;
 }
 
-bool isWholeNumber(VarType t) { return t == VarType::Integer || t == VarType::Long; }
+bool isWholeNumber(VarType t) {
+    return t == VarType::Integer || t == VarType::Long;
+}
 
 // The common case of + - * / on Integer, Long and Double operands, with the
 // same result as the general operators; false means "use the general path".
@@ -229,8 +231,7 @@ void Engine::State::applyTop() {
     }
 }
 
-void Engine::State::call(const FunctionInfo* function, std::u16string_view name,
-                         std::size_t base) {
+void Engine::State::call(const FunctionInfo* function, std::u16string_view name, std::size_t base) {
     Value result;
     if (!fault) {
         try {

@@ -45,7 +45,9 @@ std::u16string_view describe(std::int32_t number) {
     }
 }
 
-void fail(std::int32_t number) { throw RuntimeFault{number, std::u16string(describe(number))}; }
+void fail(std::int32_t number) {
+    throw RuntimeFault{number, std::u16string(describe(number))};
+}
 
 void failNamed(std::int32_t number, std::u16string_view name) {
     std::u16string text(describe(number));
@@ -55,6 +57,8 @@ void failNamed(std::int32_t number, std::u16string_view name) {
     throw RuntimeFault{number, std::move(text)};
 }
 
-void abortWith(std::int32_t number) { throw AbortFault{number}; }
+void abortWith(std::int32_t number) {
+    throw AbortFault{number};
+}
 
 } // namespace korvel::engine::detail

@@ -18,9 +18,13 @@ namespace {
 
 using A = ValueAccess;
 
-bool isNull(const Value& v) { return v.type() == VarType::Null; }
+bool isNull(const Value& v) {
+    return v.type() == VarType::Null;
+}
 
-double numberArg(const Value& v) { return toDouble(v); }
+double numberArg(const Value& v) {
+    return toDouble(v);
+}
 
 std::int32_t longArg(const Value& v) {
     if (isNull(v))
@@ -123,8 +127,12 @@ void wholePart(const Value& x, Value& r, bool floorIt) {
     }
 }
 
-void fnFix(CallContext&, Value* a, int, Value& r) { wholePart(a[0], r, false); }
-void fnInt(CallContext&, Value* a, int, Value& r) { wholePart(a[0], r, true); }
+void fnFix(CallContext&, Value* a, int, Value& r) {
+    wholePart(a[0], r, false);
+}
+void fnInt(CallContext&, Value* a, int, Value& r) {
+    wholePart(a[0], r, true);
+}
 
 void fnSqr(CallContext&, Value* a, int, Value& r) {
     const double d = numberArg(a[0]);
@@ -147,10 +155,18 @@ void fnLog(CallContext&, Value* a, int, Value& r) {
     setDouble(r, std::log(d));
 }
 
-void fnSin(CallContext&, Value* a, int, Value& r) { setDouble(r, std::sin(numberArg(a[0]))); }
-void fnCos(CallContext&, Value* a, int, Value& r) { setDouble(r, std::cos(numberArg(a[0]))); }
-void fnTan(CallContext&, Value* a, int, Value& r) { setDouble(r, std::tan(numberArg(a[0]))); }
-void fnAtn(CallContext&, Value* a, int, Value& r) { setDouble(r, std::atan(numberArg(a[0]))); }
+void fnSin(CallContext&, Value* a, int, Value& r) {
+    setDouble(r, std::sin(numberArg(a[0])));
+}
+void fnCos(CallContext&, Value* a, int, Value& r) {
+    setDouble(r, std::cos(numberArg(a[0])));
+}
+void fnTan(CallContext&, Value* a, int, Value& r) {
+    setDouble(r, std::tan(numberArg(a[0])));
+}
+void fnAtn(CallContext&, Value* a, int, Value& r) {
+    setDouble(r, std::atan(numberArg(a[0])));
+}
 
 void fnRnd(CallContext& ctx, Value* a, int argc, Value& r) {
     if (argc == 0) {
@@ -223,7 +239,9 @@ void fnRound(CallContext&, Value* a, int argc, Value& r) {
 
 // --- Conversions --------------------------------------------------------------
 
-void fnCBool(CallContext&, Value* a, int, Value& r) { r = Value::boolean(toBoolean(a[0])); }
+void fnCBool(CallContext&, Value* a, int, Value& r) {
+    r = Value::boolean(toBoolean(a[0]));
+}
 
 void fnCByte(CallContext&, Value* a, int, Value& r) {
     const Value& x = a[0];
@@ -260,7 +278,9 @@ void fnCCur(CallContext&, Value* a, int, Value& r) {
     }
 }
 
-void fnCDbl(CallContext&, Value* a, int, Value& r) { setDouble(r, numberArg(a[0])); }
+void fnCDbl(CallContext&, Value* a, int, Value& r) {
+    setDouble(r, numberArg(a[0]));
+}
 
 void fnCInt(CallContext&, Value* a, int, Value& r) {
     const std::int32_t n = longArg(a[0]);
@@ -269,7 +289,9 @@ void fnCInt(CallContext&, Value* a, int, Value& r) {
     r = Value::integer(static_cast<std::int16_t>(n));
 }
 
-void fnCLng(CallContext&, Value* a, int, Value& r) { r = Value::longValue(longArg(a[0])); }
+void fnCLng(CallContext&, Value* a, int, Value& r) {
+    r = Value::longValue(longArg(a[0]));
+}
 
 void fnCSng(CallContext&, Value* a, int, Value& r) {
     const double d = numberArg(a[0]);
@@ -278,7 +300,9 @@ void fnCSng(CallContext&, Value* a, int, Value& r) {
     r = Value::single(static_cast<float>(d));
 }
 
-void fnCStr(CallContext&, Value* a, int, Value& r) { r = Value::string(toText(a[0])); }
+void fnCStr(CallContext&, Value* a, int, Value& r) {
+    r = Value::string(toText(a[0]));
+}
 
 void radixText(const Value& x, Value& r, unsigned shift) {
     if (isNull(x)) {
@@ -304,8 +328,12 @@ void radixText(const Value& x, Value& r, unsigned shift) {
     r = Value::string(std::move(s));
 }
 
-void fnHex(CallContext&, Value* a, int, Value& r) { radixText(a[0], r, 4); }
-void fnOct(CallContext&, Value* a, int, Value& r) { radixText(a[0], r, 3); }
+void fnHex(CallContext&, Value* a, int, Value& r) {
+    radixText(a[0], r, 4);
+}
+void fnOct(CallContext&, Value* a, int, Value& r) {
+    radixText(a[0], r, 3);
+}
 
 // --- Inspection ---------------------------------------------------------------
 
@@ -331,7 +359,9 @@ void fnIsEmpty(CallContext&, Value* a, int, Value& r) {
     r = Value::boolean(a[0].type() == VarType::Empty);
 }
 
-void fnIsNull(CallContext&, Value* a, int, Value& r) { r = Value::boolean(isNull(a[0])); }
+void fnIsNull(CallContext&, Value* a, int, Value& r) {
+    r = Value::boolean(isNull(a[0]));
+}
 
 // --- Strings ------------------------------------------------------------------
 

@@ -10,7 +10,9 @@ namespace korvel::engine::detail {
 
 namespace {
 
-inline bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 inline int digitValue(char16_t c) {
     if (c >= u'0' && c <= u'9')
@@ -80,7 +82,6 @@ Tok keyword(std::u16string_view w) {
 }
 
 constexpr std::size_t kMaxNameLength = 255;
-
 
 } // namespace
 

@@ -77,7 +77,9 @@ struct SingleCharTable {
 inline constexpr SingleCharTable kSingleChar;
 
 // The token of an ASCII character that is a whole token by itself, else Tok::End.
-inline Tok singleCharToken(char16_t asciiChar) { return kSingleChar.kinds[asciiChar]; }
+inline Tok singleCharToken(char16_t asciiChar) {
+    return kSingleChar.kinds[asciiChar];
+}
 
 class Lexer {
 public:
@@ -104,6 +106,20 @@ public:
             if (*p_ >= u'0' && *p_ <= u'9') {
                 Token t;
                 t.begin = p_;
+                // One or two digits standing alone: the commonest literal.
+                const char16_t* q = p_ + 1;
+                unsigned v = static_cast<unsigned>(*p_ - u'0');
+                if (q < end_ && *q >= u'0' && *q <= u'9')
+                    v = v * 10 + static_cast<unsigned>(*q++ - u'0');
+                if (q == end_ ||
+                    !((*q >= u'0' && *q <= u'9') || *q == u'.' || *q == u'e' || *q == u'E')) {
+                    t.kind = Tok::Number;
+                    t.numType = VarType::Integer;
+                    t.num = v;
+                    p_ = q;
+                    t.end = q;
+                    return t;
+                }
                 scanNumber(t);
                 return t;
             }

@@ -8,8 +8,7 @@ namespace korvel::engine::detail {
 
 namespace {
 
-template <typename F>
-void scientificDigits(F v, int digits, std::string& mantissa, int& exponent) {
+template <typename F> void scientificDigits(F v, int digits, std::string& mantissa, int& exponent) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
     const char* p = buf;
@@ -93,9 +92,13 @@ void appendInteger(std::u16string& out, std::int64_t v) {
         out.push_back(char16_t(*p));
 }
 
-std::u16string formatDouble(double v) { return formatFloating(v, 15); }
+std::u16string formatDouble(double v) {
+    return formatFloating(v, 15);
+}
 
-std::u16string formatSingle(float v) { return formatFloating(v, 7); }
+std::u16string formatSingle(float v) {
+    return formatFloating(v, 7);
+}
 
 std::u16string formatCurrency(std::int64_t scaled) {
     std::u16string out;

@@ -97,7 +97,9 @@ Kind kindOf(const Value& v) {
     }
 }
 
-bool isWholeKind(Kind k) { return k == KEmpty || k == KBool || k == KByte || k == KInt || k == KLong; }
+bool isWholeKind(Kind k) {
+    return k == KEmpty || k == KBool || k == KByte || k == KInt || k == KLong;
+}
 
 // Both operands' numeric values, left first so its failure is the one reported.
 struct Operands {
@@ -202,7 +204,8 @@ void arithmetic(BinaryOp op, Value& l, Value& r, std::size_t& copyBudget) {
     VarType t = VarType::Byte;
     if (ka == KLong || kb == KLong)
         t = VarType::Long;
-    else if (ka == KInt || kb == KInt || ka == KBool || kb == KBool || (ka == KEmpty && kb == KEmpty))
+    else if (ka == KInt || kb == KInt || ka == KBool || kb == KBool ||
+             (ka == KEmpty && kb == KEmpty))
         t = VarType::Integer;
     const auto ia = static_cast<std::int64_t>(n.a);
     const auto ib = static_cast<std::int64_t>(n.b);
@@ -223,7 +226,8 @@ void divide(Value& l, Value& r) {
     auto singleFriendly = [](Kind k) {
         return k == KSingle || k == KByte || k == KInt || k == KBool || k == KEmpty;
     };
-    const bool single = (ka == KSingle || kb == KSingle) && singleFriendly(ka) && singleFriendly(kb);
+    const bool single =
+        (ka == KSingle || kb == KSingle) && singleFriendly(ka) && singleFriendly(kb);
     if (single)
         setSingle(l, static_cast<double>(static_cast<float>(n.a)) / static_cast<float>(n.b));
     else

@@ -31,7 +31,9 @@ float RndGenerator::next() {
     return last();
 }
 
-float RndGenerator::last() const { return static_cast<float>(state_) / 16777216.0f; }
+float RndGenerator::last() const {
+    return static_cast<float>(state_) / 16777216.0f;
+}
 
 void RndGenerator::reseed(float negative) {
     std::uint32_t bits = 0;

@@ -112,6 +112,8 @@ std::u16string toDisplayString(const Value& v) {
     return detail::toText(v);
 }
 
-std::u16string typeName(const Value& v) { return std::u16string(detail::typeNameOf(v.type())); }
+std::u16string typeName(const Value& v) {
+    return std::u16string(detail::typeNameOf(v.type()));
+}
 
 } // namespace korvel::engine

@@ -23,8 +23,8 @@ bool printOne(engine::Engine& e, std::u16string_view expression) {
         line += '\t';
         line += engine::toUtf8(engine::typeName(r.value));
     } else {
-        line = "error\t" + std::to_string(r.error.number) + '\t' +
-               engine::toUtf8(r.error.description);
+        line =
+            "error\t" + std::to_string(r.error.number) + '\t' + engine::toUtf8(r.error.description);
     }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);

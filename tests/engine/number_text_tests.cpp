@@ -9,7 +9,9 @@
 namespace korvel::engine {
 namespace {
 
-std::string text(const Value& v) { return toUtf8(toDisplayString(v)); }
+std::string text(const Value& v) {
+    return toUtf8(toDisplayString(v));
+}
 
 TEST(NumberText, DoublesUseFifteenSignificantDigits) {
     struct Row {
@@ -84,7 +86,9 @@ TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
     const std::string s = "a\xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80";
     EXPECT_EQ(fromUtf8(s), std::u16string(u"aЖ€\U0001F600"));
     EXPECT_EQ(toUtf8(fromUtf8(s)), s);
-    EXPECT_EQ(fromUtf8("\xFF" "a"), std::u16string(u"\uFFFDa"));
+    EXPECT_EQ(fromUtf8("\xFF"
+                       "a"),
+              std::u16string(u"\uFFFDa"));
     EXPECT_EQ(fromUtf8("\xE2\x82"), std::u16string(u"\uFFFD\uFFFD"));
     EXPECT_EQ(toUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }

@@ -35,9 +35,9 @@ TEST(Precedence, MultiplicationAndDivisionShareALevel) {
 
 TEST(Precedence, IntegerDivisionAfterDivisionBeforeMod) {
     expectRows({
-        {"5\\4/2", "2|Long"},  // 5\(4/2)
-        {"12/3\\2", "2|Long"}, // (12/3)\2
-        {"7\\2*3", "1|Integer"}, // 7\(2*3)
+        {"5\\4/2", "2|Long"},        // 5\(4/2)
+        {"12/3\\2", "2|Long"},       // (12/3)\2
+        {"7\\2*3", "1|Integer"},     // 7\(2*3)
         {"7 Mod 5\\2", "1|Integer"}, // 7 Mod (5\2)
         {"100\\10\\3", "3|Integer"},
     });
@@ -98,7 +98,7 @@ TEST(Precedence, AndBeforeOrBeforeXor) {
 
 TEST(Precedence, EqvAndImpAreLoosest) {
     expectRows({
-        {"true xor true eqv false", "True|Boolean"},  // (True Xor True) Eqv False
+        {"true xor true eqv false", "True|Boolean"},    // (True Xor True) Eqv False
         {"false eqv false imp false", "False|Boolean"}, // (False Eqv False) Imp False
         {"10 > 8 Imp 6 > 8", "False|Boolean"},
         {"false imp false eqv false", "True|Boolean"}, // False Imp (False Eqv False)
