@@ -189,11 +189,12 @@ void frmAbout::buildControls() {
 
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
     place(cmdSysInfo, 7560, 5160, 1725, 345);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     frm[0]->raise();
+    // Enter presses OK unless another button has the focus.
+    cmdOK->setFocus();
 }
 
 void frmAbout::Form_Load() {

@@ -130,12 +130,23 @@ TEST_F(AboutTest, LinksOpenTheWebPageAndANewMessage) {
 TEST_F(AboutTest, EnterAndEscCloseItAndShowTheMainWindow) {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         frmAbout& a = opened();
-        a.activateWindow();
-        QTest::keyClick(&a, key);
+        // The keys go where the user's keys go: to the widget with the focus.
+        ASSERT_EQ(a.focusWidget(), a.cmdOK);
+        QTest::keyClick(a.focusWidget(), key);
         settle();
         EXPECT_EQ(windows->about(), nullptr) << key;
     }
     EXPECT_EQ(mainWindowShown, 3);
+}
+
+TEST_F(AboutTest, EscClosesItAlsoWhenAListHasTheFocus) {
+    frmAbout& a = opened();
+    a.Label1_Click(1);
+    a.Text1->setFocus();
+    QTest::keyClick(a.Text1, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(windows->about(), nullptr);
+    EXPECT_EQ(mainWindowShown, 1);
 }
 
 TEST_F(AboutTest, AnyWayOfClosingShowsTheMainWindow) {
