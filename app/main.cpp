@@ -4,6 +4,8 @@
 #include "text/program_folder.h"
 #include "text/regional.h"
 #include "window/program.h"
+#include "window/program_icon.h"
+#include "window/program_style.h"
 #include "window/program_windows.h"
 #include "window/start_arguments.h"
 
@@ -30,8 +32,10 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new korvel::ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
     QApplication::setApplicationVersion(QStringLiteral("1.9.9"));
+    QApplication::setWindowIcon(korvel::programIcon());
 
     const QString folder = korvel::resolveProgramFolder(QApplication::applicationDirPath());
     korvel::QtPlatform services(folder);

@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -54,7 +53,6 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {
 Form1::Form1(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Калькулятор"));
-    setWindowIcon(QIcon(QStringLiteral(":/korvel/korvel_icon.svg")));
 
     engine_ = std::make_unique<engine::Engine>(QRandomGenerator::system()->generate());
     evaluator_ = std::make_unique<Evaluator>(*engine_, program_.folder, program_.regional);

@@ -26,7 +26,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QStr
               double points, int leftTwips, int topTwips) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    QFont f(family);
+    // Where the design's face is missing, a metric twin or the desktop's own sans
+    // serif stands in, rather than whatever the font configuration aliases to it.
+    QFont f;
+    f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                   QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(points);
     f.setBold(true);
     l->setFont(f);
@@ -134,6 +138,9 @@ void frmSplash::unload() {
     clicked_ = true;
     Timer1->stop();
     accept();
+    // A click handled while the window was still being shown comes before the
+    // modal loop runs; ending it once more from the loop closes it all the same.
+    QTimer::singleShot(0, this, &QDialog::accept);
 }
 
 void frmSplash::mousePressEvent(QMouseEvent* event) {

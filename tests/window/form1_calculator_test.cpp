@@ -159,3 +159,65 @@ TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
 
 } // namespace
 } // namespace korvel::testing
+
+namespace korvel::testing {
+namespace {
+
+using AlgebraTools = WindowTest;
+
+TEST_F(AlgebraTools, SolversWriteIntoTheResultsPaneAndShowIt) {
+    Form1& w = mainWindow();
+    w.mnumainwindow_click();
+    fake.prompts.inputAnswers = {QStringLiteral("360")};
+    trigger("mnurazlogenie");
+    EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("\r\n360=2*2*2*3*3*5")))
+        << w.resultsText().toStdString();
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_FALSE(w.Text3->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AlgebraTools, ASecondFactorizationAndClosingWaitForTheFirst) {
+    Form1& w = mainWindow();
+    int entries = 0;
+    fake.prompts.inputAnswers = {QStringLiteral("999999")};
+    fake.prompts.onShow = [&](const ShownBox& box) {
+        if (box.kind != ShownBox::Input)
+            return;
+        ++entries;
+        // While the first one asks for its number, the user tries again and closes.
+        EXPECT_TRUE(w.factorizing());
+        EXPECT_TRUE(w.Text3->isVisible());
+        EXPECT_EQ(w.Text3->text(), QStringLiteral("Please wait ..."));
+        w.menu.mnurazlogenie->trigger();
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+    };
+    fake.prompts.messageAnswers = {MsgResult::No};
+    trigger("mnurazlogenie");
+    EXPECT_EQ(entries, 1);
+    EXPECT_FALSE(w.factorizing());
+    EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("999999=3*3*3*7*11*13*37")));
+    // The close asked for meanwhile ran afterwards, with its question.
+    ASSERT_EQ(fake.prompts.messages().size(), 1u);
+    EXPECT_EQ(fake.prompts.messages()[0].text,
+              QStringLiteral("Вы действительно хотите выйти из программы?"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(AlgebraTools, TheEquationSolversAreWired) {
+    Form1& w = mainWindow();
+    for (const char* item : {"mnucalccvadr", "mnucalcbicvadr", "mnusolvecvadrnerav"}) {
+        SCOPED_TRACE(item);
+        const QString before = w.resultsText();
+        fake.prompts.shown.clear();
+        fake.prompts.inputAnswers = {QStringLiteral("1"), QStringLiteral("-3"),
+                                     QStringLiteral("2")};
+        trigger(item);
+        EXPECT_FALSE(fake.prompts.shown.empty());
+        EXPECT_NE(w.resultsText(), before);
+    }
+}
+
+} // namespace
+} // namespace korvel::testing

@@ -49,9 +49,15 @@ inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = null
                       int timeoutMs = 5000) {
     auto* poll = new QTimer;
     auto remaining = std::make_shared<int>(timeoutMs / 10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, notThis, remaining] {
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(poll, &QTimer::timeout, [poll, act, notThis, remaining, seen] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != notThis && modal->isVisible()) {
+        // Acted on at its second sighting: by then the window's own event loop runs
+        // (the first can come while it is still being shown).
+        const bool open = modal && modal != notThis && modal->isVisible();
+        const bool again = open && seen->data() == modal;
+        *seen = open ? modal : nullptr;
+        if (again) {
             poll->stop();
             poll->deleteLater();
             act(modal);
