@@ -421,8 +421,9 @@ void Form1::mnuend_click() {
 // ---- reference and About windows ----
 
 void Form1::mnuabout_click() {
-    if (program_.showAbout)
-        program_.showAbout();
+    if (!program_.showAbout)
+        return;
+    program_.showAbout();
     // The About window shows this one again however it is closed.
     hide();
 }

@@ -63,6 +63,21 @@ TEST_F(StartRoutine, WithoutSettingsFileOnlyTheDialogOpensAndCancelEnds) {
     EXPECT_TRUE(program->dialogs().CancelError);
 }
 
+TEST_F(StartRoutine, ASettingsFileNeverSavedByTheDialogAlsoOpensOnlyTheDialog) {
+    SettingsRecord unsaved = usableSettings();
+    unsaved.SavedMark = 0;
+    writeSettings(unsaved);
+    const QByteArray before = fileBytes(QStringLiteral("options.calc"));
+    QString seen;
+    pressInModal("Command2", &seen);
+    windows->start(QString());
+    EXPECT_EQ(seen, QStringLiteral("Form2"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(windows->mainWindow(), nullptr);
+    // "Отмена" writes nothing.
+    EXPECT_EQ(fileBytes(QStringLiteral("options.calc")), before);
+}
+
 TEST_F(StartRoutine, WithoutSettingsFileSaveCreatesTheMainWindow) {
     QString seen;
     pressInModal("Command1", &seen);
