@@ -162,6 +162,8 @@ void frmAbout::buildControls() {
     const auto list = [&](int page, const char* name, const QString& text, int height) {
         auto* t = new QPlainTextEdit(frm[static_cast<std::size_t>(page)]);
         t->setObjectName(QLatin1String(name));
+        // A screen reader names each list after its page header.
+        t->setAccessibleName(Label1[static_cast<std::size_t>(page)]->text());
         t->setReadOnly(true);
         // Only a vertical scroll bar: long lines wrap.
         t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
