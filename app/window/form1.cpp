@@ -50,7 +50,9 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-Form1::Form1(Program& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+Form1::Form1(Program& program, QWidget* parent, std::unique_ptr<TrayBackend> trayArea,
+             std::unique_ptr<PennicPrompts> trayPrompts)
+    : QMainWindow(parent), program_(program) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Калькулятор"));
 
@@ -64,6 +66,7 @@ Form1::Form1(Program& program, QWidget* parent) : QMainWindow(parent), program_(
     buildControls();
     menu = buildForm1Menu(this);
     connectMenu();
+    buildTray(std::move(trayArea), std::move(trayPrompts));
 
     // The menu keeps its keys while either pane has the focus.
     auto* filter = new MenuShortcutFilter([this] { return menu.shortcutActions(); }, this);

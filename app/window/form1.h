@@ -13,8 +13,11 @@
 #include "window/memory_cells.h"
 #include "window/program.h"
 
+#include "pennic.h"
+
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -32,7 +35,11 @@ class Evaluator;
 class Form1 : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
-    explicit Form1(Program& program, QWidget* parent = nullptr);
+    // trayArea and trayPrompts stand in for the desktop's notification area and
+    // the tray control's message boxes; null means the real ones.
+    explicit Form1(Program& program, QWidget* parent = nullptr,
+                   std::unique_ptr<TrayBackend> trayArea = nullptr,
+                   std::unique_ptr<PennicPrompts> trayPrompts = nullptr);
     ~Form1() override;
 
     // Controls, by their design names.
@@ -46,7 +53,11 @@ public:
     QTimer* Timer1 = nullptr; // settings application
     QTimer* Timer2 = nullptr; // autosave counter
     QTimer* Timer3 = nullptr; // clock
+    Pennic* Pennic1 = nullptr; // the notification-area icon, shown while in the tray
     Form1Menu menu;
+
+    // Shows MNUPOPUP at a screen position; QMenu::exec unless a test puts in its own.
+    std::function<void(QMenu& popup, const QPoint& at)> showPopup;
 
     // Workspace, read back by tests and other windows.
     bool degrees() const;
@@ -108,6 +119,10 @@ public:
     void mnupopopt_click();
     void mnupophelp_click();
     void mnupopexit_click();
+    void Pennic1_RightClick();
+    void Pennic1_LeftDblClick();
+    // Whether Pennic1 shows its icon now.
+    bool trayIconShown() const { return trayIconShown_; }
     // The autosave's banner: hides both frames and shows "SAVING..." centred;
     // the restore shows the frames again with the checked pane's frame in front.
     void showSavingBanner();
@@ -153,6 +168,9 @@ private:
     class Busy;
 
     void buildControls();
+    void buildTray(std::unique_ptr<TrayBackend> area, std::unique_ptr<PennicPrompts> prompts);
+    void leaveTray(Qt::WindowState state);
+    void removeTrayIcon();
     void showMainPaneUntitled();
     void writeDateLine();
     void connectMenu();
@@ -183,6 +201,10 @@ private:
     bool inResize_ = false;
     bool factorizing_ = false;
     bool closePending_ = false;
+    bool trayIconShown_ = false;
+    // The minimize rule runs once per minimizing, not again when a minimized
+    // window is shown or resized.
+    bool minimizeRuleDone_ = false;
 };
 
 } // namespace korvel

@@ -105,6 +105,8 @@ void Form1::applySettings(bool first) {
     Timer1->stop();
     if (s.AutosavePeriod == 0 || s.AutosaveOn == False)
         Timer2->stop();
+    else if (s.AutosavePeriod > 0)
+        Timer2->start(); // autosave switched on in the dialog counts from now
 
     // Radians only at the first application; later ones keep the user's choice.
     if (first) {
