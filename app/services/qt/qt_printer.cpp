@@ -20,28 +20,36 @@ Failure printerError() {
 
 } // namespace
 
-QtPrinter::QtPrinter(QString pdfFile)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    printer_->setDocName(ProgramTitle);
-    printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    if (!pdfFile.isEmpty())
-        setOutputFileName(pdfFile);
-}
+QtPrinter::QtPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
 
 QtPrinter::~QtPrinter() = default;
 
+QPrinter& QtPrinter::printer() const {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(ProgramTitle);
+        printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        if (!pdfFile_.isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(pdfFile_);
+        }
+    }
+    return *printer_;
+}
+
 void QtPrinter::setOutputFileName(const QString& pdfFile) {
-    printer_->setOutputFormat(pdfFile.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfFile);
+    pdfFile_ = pdfFile;
+    printer().setOutputFormat(pdfFile.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+    printer().setOutputFileName(pdfFile);
 }
 
 // Without a printer every use of the printer object fails, as the caller expects.
 void QtPrinter::requirePrinter() const {
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+    if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
         return;
-    if (printer_->printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
+    if (printer().printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
         throw printerError();
-    if (!printer_->isValid())
+    if (!printer().isValid())
         throw printerError();
 }
 
@@ -79,9 +87,9 @@ void QtPrinter::endDoc() {
 
     // Lay out at the printer's own resolution, one page the size of the printable area.
     QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(printer_.get());
+    doc.documentLayout()->setPaintDevice(&printer());
     doc.setDocumentMargin(0);
-    doc.setPageSize(printer_->pageLayout().paintRectPixels(printer_->resolution()).size());
+    doc.setPageSize(printer().pageLayout().paintRectPixels(printer().resolution()).size());
     QTextOption option = doc.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     doc.setDefaultTextOption(option);
@@ -108,9 +116,9 @@ void QtPrinter::endDoc() {
     if (first)
         return; // nothing printed: no job
 
-    doc.print(printer_.get());
-    if (printer_->printerState() == QPrinter::Error ||
-        printer_->printerState() == QPrinter::Aborted)
+    doc.print(&printer());
+    if (printer().printerState() == QPrinter::Error ||
+        printer().printerState() == QPrinter::Aborted)
         throw printerError();
     pagesPrinted_ = doc.pageCount();
 }

@@ -27,19 +27,23 @@ public:
     void endDoc() override;
 
     // The printer the print dialog configures; it becomes the current printer.
-    QPrinter& qprinter() { return *printer_; }
+    QPrinter& qprinter() { return printer(); }
     void setOutputFileName(const QString& pdfFile);
     int pagesPrinted() const { return pagesPrinted_; }
 
 private:
     void requirePrinter() const;
+    // Made at first use: setting up a printer asks the print system for its
+    // printers, which has no place on the program's start path.
+    QPrinter& printer() const;
 
     struct Piece {
         QString text;
         QFont font;
         QColor color;
     };
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
+    QString pdfFile_;
     QFont font_;
     QColor color_ = Qt::black;
     std::vector<Piece> pieces_;
