@@ -53,7 +53,8 @@ public:
     QTimer* Timer1 = nullptr; // settings application
     QTimer* Timer2 = nullptr; // autosave counter
     QTimer* Timer3 = nullptr; // clock
-    Pennic* Pennic1 = nullptr; // the notification-area icon, shown while in the tray
+    // The notification-area icon, shown while the window is in the tray.
+    Pennic* Pennic1 = nullptr;
     Form1Menu menu;
 
     // Shows MNUPOPUP at a screen position; QMenu::exec unless a test puts in its own.

@@ -1,0 +1,395 @@
+// Autosave and the notification area of the main window, over a recording
+// notification area: the autosave tick, the minimize rule, the icon's events
+// and the tray pop-up menu.
+#include "window_fixture.h"
+
+#include "controls/fake_tray.h"
+#include "settings/dialog/form2.h"
+
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMenu>
+
+namespace korvel::testing {
+namespace {
+
+const QString ExitQuestion = QStringLiteral("Вы действительно хотите выйти из программы?");
+
+struct PopupShown {
+    QMenu* menu;
+    QPoint at;
+    bool iconBusy;
+};
+
+class TrayWindow : public WindowTest {
+protected:
+    void TearDown() override {
+        // The icon goes with the window, into the area this fixture owns.
+        form.reset();
+    }
+
+    // As the start routine leaves it after the first settings application,
+    // timers still, the pop-up recorded instead of run.
+    Form1& trayWindow(const SettingsRecord& settings) {
+        program->settings = settings;
+        auto backend = std::make_unique<FakeTrayBackend>(area);
+        icon = backend.get();
+        form = std::make_unique<Form1>(*program, nullptr, std::move(backend),
+                                       std::make_unique<RecordingPrompts>(trayLog));
+        form->Timer1->stop();
+        form->Timer2->stop();
+        form->Timer3->stop();
+        form->showPopup = [this](QMenu& menu, const QPoint& at) {
+            popups.push_back({&menu, at, form->Pennic1->busy()});
+            if (onPopup)
+                onPopup(menu);
+        };
+        form->Timer1_Timer();
+        return *form;
+    }
+
+    static SettingsRecord traySettings() {
+        SettingsRecord s = usableSettings();
+        s.AlwaysTray = True;
+        return s;
+    }
+
+    void minimize() { form->setWindowState(form->windowState() | Qt::WindowMinimized); }
+    // The user's gestures on the icon, as the notification area reports them.
+    void doubleClickIcon() {
+        for (int message : {0x201, 0x202, 0x203, 0x202})
+            icon->send(message);
+    }
+    void rightClickIcon() {
+        icon->send(0x204);
+        icon->send(0x205);
+    }
+    // Right click, then the item chosen from the pop-up.
+    void choose(const char* item) {
+        onPopup = [this, item](QMenu& menu) {
+            QAction* a = form->findChild<QAction*>(QLatin1String(item));
+            ASSERT_NE(a, nullptr) << item;
+            ASSERT_TRUE(menu.actions().contains(a)) << item;
+            a->trigger();
+        };
+        rightClickIcon();
+        onPopup = nullptr;
+    }
+
+    // A titled document whose file holds `bytes`.
+    QString document(const QByteArray& bytes) {
+        const QString path = QDir(folder).filePath(QStringLiteral("doc.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        program->settings.DocumentPath = path.leftJustified(256);
+        return path;
+    }
+
+    FakeNotificationArea area;
+    FakeTrayBackend* icon = nullptr;
+    PromptLog trayLog;
+    std::vector<PopupShown> popups;
+    std::function<void(QMenu&)> onPopup;
+};
+
+// ---- autosave ----
+
+using Autosave = TrayWindow;
+
+SettingsRecord autosaveEvery(int seconds) {
+    SettingsRecord s = usableSettings();
+    s.AutosaveOn = True;
+    s.AutosavePeriod = static_cast<std::int16_t>(seconds);
+    return s;
+}
+
+TEST_F(Autosave, TheFifthTickSavesAndThenEveryFifth) {
+    program->settings.AutosaveTicks = 3; // whatever the last run left
+    Form1& w = trayWindow(autosaveEvery(5));
+    EXPECT_EQ(program->settings.AutosaveTicks, 0);
+    w.Timer2->stop();
+    document("old");
+
+    w.setResultsText(QStringLiteral("first"));
+    for (int tick = 1; tick <= 4; ++tick) {
+        w.Timer2_Timer();
+        EXPECT_EQ(program->settings.AutosaveTicks, tick);
+    }
+    EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("old"));
+    w.Timer2_Timer();
+    EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("first\r\n"));
+    EXPECT_EQ(program->settings.AutosaveTicks, 0);
+
+    // The main pane in front stays in front across a save.
+    w.setResultsText(QStringLiteral("second"));
+    action(&w, "mnumainwindow")->trigger();
+    for (int tick = 1; tick <= 4; ++tick)
+        w.Timer2_Timer();
+    EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("first\r\n"));
+    w.Timer2_Timer();
+    EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("second\r\n"));
+    EXPECT_EQ(w.frontFrame(), w.Frame1);
+    EXPECT_TRUE(w.Frame1->isVisible());
+    EXPECT_FALSE(w.Frame2->isVisible());
+    EXPECT_TRUE(w.menu.mnumainwindow->isChecked());
+    // The banner is back behind the frames.
+    const QObjectList& kids = w.centralWidget()->children();
+    EXPECT_LT(kids.indexOf(w.Label1), kids.indexOf(w.Frame1));
+    EXPECT_LT(kids.indexOf(w.Label1), kids.indexOf(w.Frame2));
+    EXPECT_TRUE(fake.prompts.messages().empty());
+}
+
+TEST_F(Autosave, TheBannerShowsAloneWhileTheSaveRuns) {
+    // Untitled: the save asks for a name; cancelling it is reported, and the
+    // report comes while the save is still running.
+    Form1& w = trayWindow(autosaveEvery(1));
+    w.Timer2->stop();
+    bool framesHidden = false;
+    bool bannerOnTop = false;
+    QPoint bannerCentre;
+    fake.prompts.onShow = [&](const ShownBox&) {
+        framesHidden = !w.Frame1->isVisible() && !w.Frame2->isVisible();
+        bannerOnTop = w.Label1->isVisible() && w.centralWidget()->children().last() == w.Label1;
+        bannerCentre = w.Label1->geometry().center();
+    };
+    w.Timer2_Timer();
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.saveRequests[0].title, QStringLiteral("Сохранить в текстовый файл"));
+    ASSERT_EQ(fake.prompts.messages().size(), 1u);
+    EXPECT_TRUE(framesHidden);
+    EXPECT_TRUE(bannerOnTop);
+    EXPECT_NEAR(bannerCentre.x(), w.centralWidget()->rect().center().x(), 1);
+    EXPECT_NEAR(bannerCentre.y(), w.centralWidget()->rect().center().y(), 1);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("SAVING..."));
+    // Afterwards the results pane, checked since the date line, is in front again.
+    EXPECT_TRUE(w.Frame2->isVisible());
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+}
+
+TEST_F(Autosave, APeriodOfZeroOrAutosaveOffNeverSaves) {
+    for (const auto& [on, period] : {std::pair{True, 0}, std::pair{False, 5}}) {
+        SCOPED_TRACE(period);
+        SettingsRecord s = autosaveEvery(period);
+        s.AutosaveOn = on;
+        Form1& w = trayWindow(s);
+        document("kept");
+        w.setResultsText(QStringLiteral("changed"));
+        w.Timer2->start();
+        w.Timer1_Timer();
+        EXPECT_FALSE(w.Timer2->isActive());
+        EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("kept"));
+        form.reset();
+    }
+}
+
+TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
+    Form1& w = trayWindow(usableSettings());
+    EXPECT_FALSE(w.Timer2->isActive());
+    document("old");
+    w.setResultsText(QStringLiteral("new"));
+
+    // As the settings dialog's "Сохранить" leaves things: a new record, Timer1 started.
+    program->settings.AutosaveOn = True;
+    program->settings.AutosavePeriod = 1;
+    w.startSettingsApplication();
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.Timer2->isActive());
+    EXPECT_EQ(w.Timer2->interval(), 1000);
+    // The first tick, a second later, saves.
+    QDeadlineTimer deadline(3000);
+    while (fileBytes(QStringLiteral("doc.txt")) == "old" && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("new\r\n"));
+}
+
+// ---- the notification area ----
+
+using NotificationArea = TrayWindow;
+
+TEST_F(NotificationArea, TheIconWaitsUnseenUntilTheWindowIsMinimized) {
+    Form1& w = trayWindow(traySettings());
+    ASSERT_NE(w.Pennic1, nullptr);
+    EXPECT_EQ(w.Pennic1->objectName(), QStringLiteral("Pennic1"));
+    EXPECT_EQ(w.Pennic1->TextToolTip(), QStringLiteral("Калькулятор"));
+    EXPECT_FALSE(w.Pennic1->ErrorMessage());
+    EXPECT_FALSE(w.Pennic1->isVisible());
+    EXPECT_TRUE(area.icons.empty());
+    EXPECT_FALSE(w.trayIconShown());
+}
+
+TEST_F(NotificationArea, MinimizeToTheIconAndDoubleClickBack) {
+    Form1& w = trayWindow(traySettings());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        minimize();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(w.isMinimized());
+        ASSERT_NE(area.only(), nullptr);
+        EXPECT_EQ(area.only()->tip, QStringLiteral("Калькулятор"));
+
+        doubleClickIcon();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+        EXPECT_TRUE(area.icons.empty());
+        EXPECT_FALSE(w.trayIconShown());
+    }
+    EXPECT_TRUE(trayLog.boxes.empty());
+    EXPECT_TRUE(popups.empty());
+}
+
+TEST_F(NotificationArea, RightClickShowsThePopupAtThePointer) {
+    Form1& w = trayWindow(traySettings());
+    minimize();
+    rightClickIcon();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].menu, w.menu.MNUPOPUP);
+    EXPECT_EQ(popups[0].at, QCursor::pos());
+    EXPECT_TRUE(popups[0].iconBusy);
+    // Nothing chosen: still in the notification area.
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(area.only(), nullptr);
+
+    // A double click while the pop-up is open is not a second command.
+    onPopup = [this](QMenu&) { doubleClickIcon(); };
+    rightClickIcon();
+    EXPECT_EQ(popups.size(), 2u);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(area.only(), nullptr);
+}
+
+TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
+    struct Row {
+        const char* item;
+        bool visible;
+        Qt::WindowStates state;
+    };
+    for (const Row& row :
+         {Row{"mnupopmax", true, Qt::WindowMaximized}, Row{"mnupopnorm", true, Qt::WindowNoState},
+          Row{"mnupopopt", false, Qt::WindowMinimized}}) {
+        SCOPED_TRACE(row.item);
+        Form1& w = trayWindow(traySettings());
+        minimize();
+        ASSERT_NE(area.only(), nullptr);
+        choose(row.item);
+        EXPECT_EQ(w.isVisible(), row.visible);
+        EXPECT_EQ(w.windowState(), row.state);
+        EXPECT_TRUE(area.icons.empty());
+        form.reset();
+    }
+    // "Настройки" left the settings dialog open on its own.
+    Form2* dialog = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    delete dialog;
+    EXPECT_TRUE(trayLog.boxes.empty());
+}
+
+TEST_F(NotificationArea, HelpShowsTheAboutWindowAndRemovesTheIcon) {
+    int abouts = 0;
+    program->showAbout = [&abouts] { ++abouts; };
+    Form1& w = trayWindow(traySettings());
+    minimize();
+    choose("mnupophelp");
+    EXPECT_EQ(abouts, 1);
+    EXPECT_TRUE(area.icons.empty());
+    // The About window shows the main window when it closes.
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(trayLog.boxes.empty());
+}
+
+TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
+    Form1& w = trayWindow(traySettings());
+    minimize();
+    fake.prompts.messageAnswers = {MsgResult::No};
+    choose("mnupopexit");
+    ASSERT_EQ(fake.prompts.messages().size(), 1u);
+    EXPECT_EQ(fake.prompts.messages()[0].text, ExitQuestion);
+    EXPECT_EQ(fake.prompts.messages()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(fake.prompts.messages()[0].icon, MsgIcon::None);
+    // No: still in the notification area.
+    EXPECT_FALSE(program->SkipExitQuestions);
+    EXPECT_NE(area.only(), nullptr);
+
+    // Yes, and No to saving the results pane: the window closes.
+    fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::No};
+    choose("mnupopexit");
+    ASSERT_EQ(fake.prompts.messages().size(), 3u);
+    EXPECT_EQ(fake.prompts.messages()[1].text, ExitQuestion);
+    EXPECT_TRUE(program->SkipExitQuestions);
+    EXPECT_FALSE(w.Timer3->isActive());
+    // The icon goes with the control.
+    form.reset();
+    EXPECT_TRUE(area.icons.empty());
+}
+
+TEST_F(NotificationArea, StartingMinimizedEndsVisibleWithTheIconUntilItIsUsed) {
+    SettingsRecord s = traySettings();
+    s.StartState = 1;
+    Form1& w = trayWindow(s);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isMinimized());
+    ASSERT_NE(area.only(), nullptr);
+    // Showing it again and another settings application leave it so.
+    w.show();
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_NE(area.only(), nullptr);
+
+    // Restored from the taskbar, the icon stays; minimized again, the window
+    // goes to the icon it already has.
+    w.setWindowState(Qt::WindowNoState);
+    EXPECT_NE(area.only(), nullptr);
+    const int calls = area.calls;
+    minimize();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(area.calls, calls);
+
+    doubleClickIcon();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(area.icons.empty());
+    EXPECT_TRUE(trayLog.boxes.empty());
+}
+
+TEST_F(NotificationArea, WithoutAlwaysTrayMinimizingStaysInTheTaskbar) {
+    Form1& w = trayWindow(usableSettings());
+    minimize();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(area.icons.empty());
+    EXPECT_EQ(area.calls, 0);
+}
+
+TEST_F(NotificationArea, WithoutANotificationAreaTheWindowStaysMinimized) {
+    area.available = false;
+    Form1& w = trayWindow(traySettings());
+    minimize();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_FALSE(w.trayIconShown());
+    EXPECT_EQ(area.calls, 1);
+
+    // Restoring asks the area for nothing: removing an icon it never showed
+    // would bring up the control's failure box.
+    w.Pennic1_LeftDblClick();
+    EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(area.calls, 1);
+    EXPECT_TRUE(trayLog.boxes.empty());
+
+    // Each minimizing tries again, so an area that appears later is used.
+    area.available = true;
+    minimize();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NE(area.only(), nullptr);
+}
+
+} // namespace
+} // namespace korvel::testing
