@@ -62,13 +62,21 @@ void SystemTrayBackend::dropIcon() {
 }
 
 void SystemTrayBackend::onActivated(QSystemTrayIcon::ActivationReason reason) {
-    // A handler may destroy the control, and with it this backend.
-    const QPointer<SystemTrayBackend> alive(this);
-    for (int message : activationMessages(reason)) {
-        deliver(message);
-        if (!alive)
-            return;
-    }
+    // The icon's own window is still inside its mouse handler here, and hiding
+    // the icon deletes that window: a handler that removes the icon or runs a
+    // pop-up menu gets the click once that handler is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            // A handler may destroy the control, and with it this backend.
+            const QPointer<SystemTrayBackend> alive(this);
+            for (int message : activationMessages(reason)) {
+                deliver(message);
+                if (!alive)
+                    return;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace korvel
