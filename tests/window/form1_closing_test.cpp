@@ -168,7 +168,7 @@ TEST_F(GeometryOnClosing, AMaximizedWindowStoresItsNormalGeometry) {
     Form1& w = geometryWindow();
     w.move(100, 90);
     w.showMaximized();
-    QTRY_VERIFY(w.isMaximized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
     w.setResultsText(QString());
     EXPECT_TRUE(tryClose());
     const SettingsRecord r = stored();

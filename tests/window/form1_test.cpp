@@ -48,7 +48,7 @@ TEST_F(Form1Load, TheWindowStaysHiddenUntilItsFirstSettingsApplication) {
     EXPECT_EQ(w.Timer1->interval(), 100);
     EXPECT_TRUE(w.Timer2->isActive());
     EXPECT_TRUE(w.Timer3->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(w.isVisible(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 2000));
     EXPECT_FALSE(w.Timer1->isActive());
     // Autosave is off in this record, so its timer stops with the application.
     EXPECT_FALSE(w.Timer2->isActive());
@@ -277,7 +277,8 @@ TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderStaysFixed) {
     Form1& w = mainWindow();
     EXPECT_FALSE(w.fixedBorder());
     w.setOuterSize(QSize(200, 100));
-    QTRY_COMPARE(w.outerSize(), QSize(326, 196)); // 4890 x 2940 twips
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000))
+        << "waited for w.outerSize()"; // 4890 x 2940 twips
     EXPECT_TRUE(w.fixedBorder());
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     // The frames and panes follow the window.
@@ -295,10 +296,12 @@ TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderStaysFixed) {
 TEST_F(ResizeHandler, LargeEnoughKeepsTheDraggableBorderAndCentresTheClock) {
     Form1& w = mainWindow();
     w.setOuterSize(QSize(326, 196));
-    QTRY_COMPARE(w.outerSize(), QSize(326, 196));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000))
+        << "waited for w.outerSize()";
     EXPECT_FALSE(w.fixedBorder());
     w.setOuterSize(QSize(700, 500));
-    QTRY_COMPARE(w.outerSize(), QSize(700, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(700, 500); }, 5000))
+        << "waited for w.outerSize()";
     const QRect body = w.centralWidget()->rect();
     EXPECT_EQ(w.Picture1->geometry().center().x(), body.center().x());
     EXPECT_NEAR(w.Picture1->geometry().center().y(), body.center().y(), 1);

@@ -89,7 +89,7 @@ TEST_F(StartRoutine, WithoutSettingsFileSaveCreatesTheMainWindow) {
     Form1* main = windows->mainWindow();
     // Hidden until its settings application, then shown with the saved settings.
     EXPECT_FALSE(main->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 2000));
     EXPECT_EQ(main->Text1->font().pointSize(), 8); // a fresh dialog saves size 8
     EXPECT_EQ(ends, 0);
 }
@@ -104,7 +104,7 @@ TEST_F(StartRoutine, SavedSettingsShowTheSplashThenTheHiddenMainWindow) {
     Form1* main = windows->mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 2000));
     EXPECT_EQ(main->frontFrame(), main->Frame2);
     EXPECT_TRUE(main->resultsText().startsWith(QStringLiteral("05.03.2004  .  14:07:31")));
 }
@@ -151,7 +151,7 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     QPointer<Form1> first = windows->mainWindow();
     ASSERT_NE(first, nullptr);
     // The application fails: the window closes without questions, the dialog opens.
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
     EXPECT_TRUE(program->SkipExitQuestions);
     Form2* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -162,7 +162,7 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     Form1* second = windows->mainWindow();
     ASSERT_NE(second, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isVisible(); }, 2000));
     EXPECT_EQ(second->Text1->font().pointSize(), 8);
     // Its close asks nothing: the flag stays set for the rest of the run.
     second->close();
@@ -172,15 +172,19 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
 TEST(Splash, OnlyAClickClosesItAndItsNoticeBlinks) {
     frmSplash splash;
     splash.show();
-    QTRY_VERIFY(splash.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isVisible(); }, 5000));
     const QColor first = splash.Label1->palette().color(QPalette::WindowText);
     EXPECT_EQ(first, QColor(Qt::black));
     EXPECT_EQ(splash.Label1->text(), QStringLiteral("Click to unload"));
     EXPECT_EQ(splash.Timer1->interval(), 500);
-    QTRY_COMPARE_WITH_TIMEOUT(splash.Label1->palette().color(QPalette::WindowText), QColor(Qt::red),
-                              1500);
-    QTRY_COMPARE_WITH_TIMEOUT(splash.Label1->palette().color(QPalette::WindowText),
-                              QColor(Qt::black), 1500);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return splash.Label1->palette().color(QPalette::WindowText) == QColor(Qt::red); },
+        1500))
+        << "waited for splash.Label1->palette().color(QPalette::WindowText)";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return splash.Label1->palette().color(QPalette::WindowText) == QColor(Qt::black); },
+        1500))
+        << "waited for splash.Label1->palette().color(QPalette::WindowText)";
     // Keys and close requests leave it open.
     QTest::keyClick(&splash, Qt::Key_Escape);
     QTest::keyClick(&splash, Qt::Key_Return);
