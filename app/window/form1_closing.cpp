@@ -4,7 +4,6 @@
 #include "document/document_file.h"
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"
-#include "window/unsaved_test.h"
 #include "window/window_geometry.h"
 
 #include <QCloseEvent>
@@ -37,21 +36,18 @@ bool Form1::Form_Unload() {
         return false;
 
     bool cancel = false;
-    const QString path = trimBlanks(program_.settings.DocumentPath);
-    const bool untitled = path == UntitledDocument;
-    std::optional<QString> joined;
-    if (!untitled)
-        joined = joinedDocumentLines(path);
-
     Prompts& prompts = *program_.platform.prompts;
     if (prompts.messageBox(QStringLiteral("Вы действительно хотите выйти из программы?"),
                            MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes) {
         cancel = true;
-    } else if (resultsUnsaved(resultsText(), untitled, joined)) {
+    } else if (resultsDifferFromFile(resultsText(), program_.settings.DocumentPath)) {
         switch (prompts.messageBox(QStringLiteral("Файл не сохранён, сохранить?"),
                                    MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
         case MsgResult::Yes:
-            documentCommands_->mnusave_click();
+            // A save that failed (full disk, lost folder) has been reported; closing now
+            // would lose the results pane. A cancelled name dialog still lets it close.
+            if (documentCommands_->saveDocument() == DocumentCommands::SaveOutcome::Failed)
+                cancel = true;
             break;
         case MsgResult::No:
             break;

@@ -2,11 +2,11 @@
 #include "window/form1.h"
 
 #include "calc/constants_file.h"
+#include "document/document_file.h"
 #include "services/qt/cdlgex.h"
 #include "text/number_text.h"
 #include "window/cell_number_dialog.h"
 #include "window/pane_text.h"
-#include "window/unsaved_test.h"
 
 #include <QPlainTextEdit>
 
@@ -105,7 +105,7 @@ void Form1::rebuildConstantsMenu() {
         ++k;
         const QString caption = c.name + QStringLiteral(" = ") +
                                 NumberText(c.value, program_.regional) + QStringLiteral(" - ") +
-                                trimBlanks(c.description);
+                                trimSpaces(c.description);
         auto* item = new QAction(menuCaption(caption), this);
         item->setObjectName(QStringLiteral("mnuconst_%1").arg(k));
         menu.mnuconstants->addAction(item);
@@ -122,7 +122,7 @@ void Form1::mnuaddconst_click() {
             const auto answer = prompts.inputBox(
                 QStringLiteral("Введите имя константы\r\nПример: pi"), QString(), QString());
             name = fitted(answer.value_or(QString()), ConstantNameLength);
-        } while (trimBlanks(name).isEmpty());
+        } while (trimSpaces(name).isEmpty());
 
         double value = 0;
         do {
@@ -138,7 +138,7 @@ void Form1::mnuaddconst_click() {
                 QStringLiteral("Введите описание константы\r\nПример: значение числа пи"),
                 QString(), QString());
             description = fitted(answer.value_or(QString()), ConstantDescriptionLength);
-        } while (trimBlanks(description).isEmpty());
+        } while (trimSpaces(description).isEmpty());
 
         ConstantsFile(program_.folder).append(Constant{name, value, description});
         rebuildConstantsMenu();

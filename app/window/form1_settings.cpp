@@ -1,11 +1,11 @@
 // The settings application: Timer1's tick applies the Settings record to the window.
 #include "window/form1.h"
 
+#include "document/document_file.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/colors.h"
 #include "window/settings_dialog_launcher.h"
-#include "window/unsaved_test.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -67,7 +67,7 @@ QColor recordColour(std::int32_t value) {
 // The font name as a text box would take it: up to the first zero character.
 QString recordFontName(const QString& field) {
     const qsizetype nul = field.indexOf(QChar(0));
-    return trimBlanks(nul < 0 ? field : field.left(nul));
+    return trimSpaces(nul < 0 ? field : field.left(nul));
 }
 
 } // namespace

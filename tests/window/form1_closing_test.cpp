@@ -74,6 +74,20 @@ TEST_F(Closing, YesSavesThroughTheDocumentCommandAndCloses) {
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 1u);
 }
 
+TEST_F(Closing, AFailedSaveKeepsTheWindowAndItsResults) {
+    Form1& w = mainWindow();
+    w.setResultsText(QStringLiteral("2+3=5,0"));
+    // The chosen name lies in a folder that does not exist: the write fails.
+    fake.dialogs.saveAnswers = {QDir(folder).filePath(QStringLiteral("gone/report.txt"))};
+    fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
+    EXPECT_FALSE(tryClose());
+    EXPECT_EQ(w.resultsText(), QStringLiteral("2+3=5,0"));
+    EXPECT_FALSE(program->SkipExitQuestions);
+    // The failure was shown before the window stayed.
+    ASSERT_GE(asked().size(), 3);
+    EXPECT_TRUE(asked()[2].startsWith(QStringLiteral("Error: 76"))) << asked()[2].toStdString();
+}
+
 TEST_F(Closing, AOneLinePaneEqualToTheFileIsSavedTwoLinesNeverAre) {
     Form1& w = mainWindow();
     document("2+3=5,0\r\n");
