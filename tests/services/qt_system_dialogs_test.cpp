@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace korvel;
@@ -166,4 +167,31 @@ TEST(QtSystemDialogs, FontDialogAnswersWithTheChosenFontAndColour) {
 
     whenModal<FontColorDialog>([](FontColorDialog* d) { d->reject(); });
     EXPECT_EQ(dialogs.chooseFont(nullptr, FontChoice{}), std::nullopt);
+}
+
+TEST(FontColorDialog, KeysInTheChooserAnswerForTheWholeDialog) {
+    // The embedded chooser is a dialog of its own: Esc in one of its boxes
+    // once hid only the chooser, leaving an empty window that stayed open.
+    QtSystemDialogs dialogs;
+    const struct {
+        Qt::Key key;
+        bool chosen;
+    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, true}};
+    for (const auto& c : cases) {
+        bool leftOpen = true, chooserHidden = true;
+        whenModal<FontColorDialog>([&](FontColorDialog* d) {
+            auto* family = d->fontChooser()->findChild<QLineEdit*>();
+            ASSERT_NE(family, nullptr);
+            family->setFocus();
+            QTest::keyClick(family, c.key);
+            leftOpen = d->isVisible();
+            chooserHidden = d->fontChooser()->isHidden();
+            if (leftOpen)
+                d->reject(); // keep the test from hanging on the fault
+        });
+        const auto answer = dialogs.chooseFont(nullptr, FontChoice{"DejaVu Sans", 100});
+        EXPECT_FALSE(leftOpen) << c.key;
+        EXPECT_EQ(answer.has_value(), c.chosen) << c.key;
+        EXPECT_FALSE(leftOpen && chooserHidden) << c.key;
+    }
 }

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -51,6 +52,9 @@ FontColorDialog::FontColorDialog(QWidget* parent) : QDialog(parent) {
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setSizeGripEnabled(false);
+    // The chooser is a dialog itself: left alone it would take Esc and Enter
+    // for its own (hidden) buttons and hide, leaving an empty window open.
+    fonts_->installEventFilter(this);
 
     auto* colorLabel = new QLabel(QStringLiteral("Цвет текста:"), this);
     colorButton_ = new QPushButton(QStringLiteral("&Цвет..."), this);
@@ -105,6 +109,27 @@ FontChoice FontColorDialog::choice() const {
     c.strikeOut = f.strikeOut();
     c.color = toBgr(color_);
     return c;
+}
+
+bool FontColorDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fonts_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_Escape:
+                reject();
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                accept();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FontColorDialog::pickColor() {

@@ -23,6 +23,9 @@ public:
     QFontDialog* fontChooser() const { return fonts_; }
     QPushButton* colorButton() const { return colorButton_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void pickColor();
     void showColor();
