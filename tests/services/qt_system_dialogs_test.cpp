@@ -5,6 +5,7 @@
 #include "services/qt/qt_platform.h"
 #include "services/qt/qt_system_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
@@ -175,23 +176,30 @@ TEST(FontColorDialog, KeysInTheChooserAnswerForTheWholeDialog) {
     QtSystemDialogs dialogs;
     const struct {
         Qt::Key key;
+        bool inList;
         bool chosen;
-    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, true}};
+    } cases[] = {{Qt::Key_Escape, false, false},
+                 {Qt::Key_Return, false, true},
+                 {Qt::Key_Escape, true, false},
+                 {Qt::Key_Return, true, true}};
     for (const auto& c : cases) {
         bool leftOpen = true, chooserHidden = true;
         whenModal<FontColorDialog>([&](FontColorDialog* d) {
-            auto* family = d->fontChooser()->findChild<QLineEdit*>();
-            ASSERT_NE(family, nullptr);
-            family->setFocus();
-            QTest::keyClick(family, c.key);
+            QWidget* box = d->fontChooser()->findChild<QLineEdit*>();
+            if (c.inList)
+                box = d->fontChooser()->findChild<QAbstractItemView*>();
+            ASSERT_NE(box, nullptr);
+            QApplication::setActiveWindow(d);
+            box->setFocus();
+            QTest::keyClick(box, c.key);
             leftOpen = d->isVisible();
             chooserHidden = d->fontChooser()->isHidden();
             if (leftOpen)
                 d->reject(); // keep the test from hanging on the fault
         });
         const auto answer = dialogs.chooseFont(nullptr, FontChoice{"DejaVu Sans", 100});
-        EXPECT_FALSE(leftOpen) << c.key;
-        EXPECT_EQ(answer.has_value(), c.chosen) << c.key;
-        EXPECT_FALSE(leftOpen && chooserHidden) << c.key;
+        EXPECT_FALSE(leftOpen) << c.key << c.inList;
+        EXPECT_EQ(answer.has_value(), c.chosen) << c.key << c.inList;
+        EXPECT_FALSE(leftOpen && chooserHidden) << c.key << c.inList;
     }
 }

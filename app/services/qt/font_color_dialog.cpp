@@ -52,8 +52,11 @@ FontColorDialog::FontColorDialog(QWidget* parent) : QDialog(parent) {
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setSizeGripEnabled(false);
-    // The chooser is a dialog itself: left alone it would take Esc and Enter
-    // for its own (hidden) buttons and hide, leaving an empty window open.
+    // The chooser is a dialog itself: left alone it takes Esc and Enter for
+    // its own hidden buttons, closing itself and leaving an empty window open,
+    // or swallowing the key. Its answers and those keys are the whole dialog's.
+    connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+    connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
     fonts_->installEventFilter(this);
 
     auto* colorLabel = new QLabel(QStringLiteral("Цвет текста:"), this);
@@ -114,8 +117,7 @@ FontChoice FontColorDialog::choice() const {
 bool FontColorDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == fonts_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::NoModifier) {
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             switch (key->key()) {
             case Qt::Key_Escape:
                 reject();
