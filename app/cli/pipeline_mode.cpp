@@ -52,6 +52,13 @@ int runPipeline(const QStringList& expressions, bool degrees) {
             run(QString::fromStdString(line));
         }
     }
+    // Output lost to a full disk or a closed pipe is a failure too, not a success.
+    out.flush();
+    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        err << "Error: writing the output failed\n";
+        err.flush();
+        failed = true;
+    }
     return failed ? 1 : 0;
 }
 

@@ -52,7 +52,11 @@ int runRaw(const QStringList& expressions) {
             allOk = printOne(e, engine::fromUtf8(line)) && allOk;
         }
     }
-    std::fflush(stdout);
+    // Output lost to a full disk or a closed pipe is a failure too, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("Error: writing the output failed\n", stderr);
+        allOk = false;
+    }
     return allOk ? 0 : 1;
 }
 

@@ -60,6 +60,31 @@ TEST(PipelineModeTest, StandardInputFailuresAndNoLog) {
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("error.txt"))));
 }
 
+TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir home;
+    // A full disk under the output: every mode must say so in its exit status.
+    const QList<QStringList> runs = {
+        {QStringLiteral("2+3")}, {}, {QStringLiteral("--raw"), QStringLiteral("2+3")}};
+    for (const QStringList& args : runs) {
+        const std::string label = args.join(QLatin1Char(' ')).toStdString();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVEL_HOME"), home.path());
+        p.setProcessEnvironment(env);
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(KORVEL_EVAL_PATH), args);
+        ASSERT_TRUE(p.waitForStarted());
+        p.write("2+3\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << label;
+        EXPECT_EQ(p.exitCode(), 1) << label;
+        EXPECT_FALSE(p.readAllStandardError().isEmpty()) << label;
+    }
+}
+
 TEST(PipelineModeTest, RndDiffersBetweenRuns) {
     QTemporaryDir home;
     const ToolRun a = runEval(home.path(), {QStringLiteral("rnd*1000000")});
