@@ -94,10 +94,13 @@ void RecordFile::write(qint64 number, const QByteArray& record) {
 
 void RecordFile::replaceWhole(const QString& path, const QByteArray& contents) {
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, so a failing write is seen here: a buffered one only fails at
+    // commit's flush, which still renames the unfinished file over the old one.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw openFailure(out, path);
     if (out.write(contents) != contents.size()) {
-        const Failure f = fileFailure(out);
+        // A write cut short without an error of its own has run out of room.
+        const Failure f = out.error() == QFileDevice::NoError ? diskFull() : fileFailure(out);
         out.cancelWriting();
         throw f;
     }

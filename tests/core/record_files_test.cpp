@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace korvel {
@@ -20,6 +24,29 @@ using testing::doubleAt;
 using testing::fileBytes;
 using testing::headerRecord;
 using testing::writeBytes;
+
+// Every write past `bytes` into any file fails, as on a full disk; root included.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        if (active_)
+            setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+    bool active_ = false;
+};
 
 class FolderTest : public ::testing::Test {
 protected:
@@ -337,6 +364,39 @@ TEST_F(SettingsFileTest, ShortLongAndGarbageFiles) {
     EXPECT_EQ(after.at(353), char(123));
     EXPECT_EQ(after.mid(362), junk.mid(362));
     EXPECT_EQ(fileBytes(path("constants.calc")), headerRecord(0));
+}
+
+TEST_F(SettingsFileTest, FullDiskKeepsTheOldFilesAndFails) {
+    const QString options = path("options.calc");
+    const QString constants = path("constants.calc");
+    QByteArray old(362, '\0');
+    for (int i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>(i);
+    writeBytes(options, old);
+    ConstantsFile file(folder());
+    file.append({QStringLiteral("e"), 2.718, {}});
+    file.append({QStringLiteral("pi"), 3.14, {}});
+    const QByteArray oldConstants = fileBytes(constants);
+    auto expectDiskFull = [](const std::function<void()>& write, const char* what) {
+        try {
+            write();
+            ADD_FAILURE() << what << " reported success on a full disk";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number, 61) << what;
+        }
+    };
+    // Nothing written at all, and a write cut off part way.
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
+        FileSizeLimit full(limit);
+        ASSERT_TRUE(full.active());
+        SettingsRecord r;
+        r.SavedMark = 123;
+        expectDiskFull([&] { writeSettings(folder(), r); }, "settings write");
+        expectDiskFull([&] { file.remove(QStringLiteral("e")); }, "constant removal");
+    }
+    EXPECT_EQ(fileBytes(options), old);
+    EXPECT_EQ(fileBytes(constants), oldConstants);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
 }
 
 TEST_F(SettingsFileTest, WriteIntoMissingFolderFailsWithoutTouchingAnything) {
