@@ -96,8 +96,14 @@ void RecordFile::replaceWhole(const QString& path, const QByteArray& contents) {
     QSaveFile out(path);
     // Unbuffered, so a failing write is seen here: a buffered one only fails at
     // commit's flush, which still renames the unfinished file over the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // The new contents go to a file beside the old one, so the folder must be writable
+        // even when the file itself is.
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.isDir() && !folder.isWritable())
+            throw permissionDenied();
         throw openFailure(out, path);
+    }
     if (out.write(contents) != contents.size()) {
         // A write cut short without an error of its own has run out of room.
         const Failure f = out.error() == QFileDevice::NoError ? diskFull() : fileFailure(out);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel {
@@ -397,6 +398,34 @@ TEST_F(SettingsFileTest, FullDiskKeepsTheOldFilesAndFails) {
     EXPECT_EQ(fileBytes(options), old);
     EXPECT_EQ(fileBytes(constants), oldConstants);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFolderIsPermissionDenied) {
+    // Folder permissions do not bind root: the check runs in a child without privileges.
+    const QString p = path("options.calc");
+    writeBytes(p, QByteArray(362, '\0'));
+    const QByteArray dirName = QFile::encodeName(folder());
+    const QByteArray fileName = QFile::encodeName(p);
+    auto run = [&] {
+        if (geteuid() == 0 && (chown(fileName.constData(), 65534, 65534) != 0 ||
+                               chown(dirName.constData(), 65534, 65534) != 0 ||
+                               setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(2);
+        if (chmod(dirName.constData(), 0555) != 0)
+            std::_Exit(3);
+        int number = 0;
+        try {
+            SettingsRecord r;
+            r.SavedMark = 123;
+            writeSettings(folder(), r);
+        } catch (const Failure& f) {
+            number = f.number;
+        }
+        std::_Exit(number == 70 && fileBytes(p) == QByteArray(362, '\0') ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(SettingsFileTest, WriteIntoMissingFolderFailsWithoutTouchingAnything) {
