@@ -101,6 +101,8 @@ int Pennic::notify(bool (TrayBackend::*operation)(const NotifyRecord&)) {
 
 int Pennic::Create() {
     const int result = notify(&TrayBackend::add);
+    if (result != 0 && !shownLock_)
+        shownLock_ = std::make_unique<QEventLoopLocker>();
     if (result == 0 && errorMessage_)
         fail();
     return result;
@@ -117,6 +119,8 @@ int Pennic::Destroy() {
     const int result = backend_->remove(record_) ? 1 : 0;
     if (result == 0)
         fail();
+    else
+        shownLock_.reset();
     return result;
 }
 

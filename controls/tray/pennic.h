@@ -13,6 +13,7 @@
 #include "pennic_prompts.h"
 #include "tray_backend.h"
 
+#include <QEventLoopLocker>
 #include <QIcon>
 #include <QMetaMethod>
 #include <QVariant>
@@ -117,6 +118,9 @@ private:
     bool errorMessage_ = false;
     bool busy_ = false;
     int lastMessage_ = 0;
+    // While the icon shows, it is the way back to a hidden window: closing the
+    // last visible window (a message box, say) must not end the program then.
+    std::unique_ptr<QEventLoopLocker> shownLock_;
 };
 
 } // namespace korvel

@@ -2,10 +2,12 @@
 #include "pennic.h"
 #include "system_tray_backend.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace korvel {
@@ -276,6 +278,37 @@ TEST_F(PennicTest, DestroyingTheControlRemovesTheIcon) {
     make(); // and without an icon nothing is reported
     control.reset();
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(PennicTest, AShownIconKeepsTheProgramRunningWhenItsLastWindowCloses) {
+    // The icon is the way back to a window hidden in the notification area:
+    // closing a message box shown meanwhile must not end the program.
+    const struct {
+        bool created, destroyed, keptRunning;
+    } cases[] = {{false, false, false}, {true, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        make();
+        if (c.created) {
+            ASSERT_EQ(control->Create(), 1);
+        }
+        if (c.destroyed) {
+            ASSERT_EQ(control->Destroy(), 1);
+        }
+        auto* box = new QWidget;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        QTimer::singleShot(0, box, &QWidget::close);
+        bool stillRunning = false;
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [&] {
+            stillRunning = true;
+            QCoreApplication::quit();
+        });
+        fallback.start(300);
+        QApplication::exec();
+        EXPECT_EQ(stillRunning, c.keptRunning) << c.created << c.destroyed;
+    }
 }
 
 TEST_F(PennicTest, TwoControlsShowTwoIcons) {
