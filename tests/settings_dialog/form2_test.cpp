@@ -469,6 +469,12 @@ TEST_F(Form2Test, OnlyTheButtonsLeaveTheDialog) {
     EXPECT_TRUE(form->isVisible());
     form->reject();
     EXPECT_TRUE(form->isVisible());
+    // A window manager that minimizes it anyway (with its owner, say) gets it back:
+    // minimized, it would block every window and the tray icon out of reach.
+    form->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->isVisible());
 
     // Enter in a box saves nothing; Enter on a focused button presses it.
     child<QComboBox>("Combo1")->setFocus();

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -494,6 +495,21 @@ void Form2::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+// No minimize button: a window manager that minimizes the dialog anyway (some
+// do, with its owner) would leave it out of reach while it blocks every other
+// window, the notification-area icon included.
+void Form2::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized()) {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                activateWindow();
+            }
+        });
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
