@@ -15,6 +15,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace korvel {
@@ -406,6 +407,16 @@ TEST_F(SettingsFileTest, ReadOnlyFolderIsPermissionDenied) {
     writeBytes(p, QByteArray(362, '\0'));
     const QByteArray dirName = QFile::encodeName(folder());
     const QByteArray fileName = QFile::encodeName(p);
+    if (geteuid() == 0) {
+        // A root without the right to give up its identity cannot run the check.
+        const pid_t probe = fork();
+        if (probe == 0)
+            std::_Exit(setgid(65534) == 0 && setuid(65534) == 0 ? 0 : 1);
+        int status = -1;
+        waitpid(probe, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            GTEST_SKIP() << "cannot drop root privileges here";
+    }
     auto run = [&] {
         if (geteuid() == 0 && (chown(fileName.constData(), 65534, 65534) != 0 ||
                                chown(dirName.constData(), 65534, 65534) != 0 ||
