@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgWidget>
+#include <QTimer>
 #include <cmath>
 
 namespace korvel {
@@ -306,6 +307,20 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     else
         return QDialog::eventFilter(watched, event);
     return true;
+}
+
+// No minimize button and no taskbar button: a window manager that minimizes it
+// anyway would leave nothing to click while the main window is hidden.
+void frmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized()) {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                show();
+                activateWindow();
+            }
+        });
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,7 @@ public:
     void reject() override; // Esc, through the cancel button
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

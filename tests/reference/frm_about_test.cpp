@@ -159,6 +159,17 @@ TEST_F(AboutTest, AnyWayOfClosingShowsTheMainWindow) {
     EXPECT_EQ(windows->about(), nullptr);
 }
 
+TEST_F(AboutTest, AMinimizedWindowComesBack) {
+    // No minimize button and no taskbar button: minimized by the window manager
+    // anyway, with the main window hidden, nothing would be left to click.
+    frmAbout& a = opened();
+    a.setWindowState(Qt::WindowMinimized);
+    settle();
+    EXPECT_FALSE(a.isMinimized());
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(mainWindowShown, 0);
+}
+
 TEST_F(AboutTest, AtMostOneAboutWindow) {
     frmAbout& a = opened();
     windows->showAbout();
