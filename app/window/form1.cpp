@@ -36,6 +36,7 @@ QPlainTextEdit* pane(QWidget* frame, const char* name) {
     p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     p->setTabChangesFocus(false);
+    wrapLongLinesAnywhere(p);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(p);

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace korvel {
 
@@ -29,6 +30,27 @@ int toPanePosition(const QTextDocument* doc, int position) {
     return position + breaksBefore(doc, position);
 }
 
+bool hasLongLine(QTextBlock from, int end) {
+    for (QTextBlock b = from; b.isValid() && b.position() <= end; b = b.next()) {
+        if (b.length() > LongPaneLine)
+            return true;
+    }
+    return false;
+}
+
+bool hasLongLine(const QString& text) {
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        if (end - start >= LongPaneLine)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 QString paneText(const QPlainTextEdit* pane) {
@@ -39,7 +61,15 @@ void setPaneText(QPlainTextEdit* pane, const QString& text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Wrapping anywhere goes on before a long text goes in, word wrap only after
+    // the old text has gone: the widget lays out its text at every change of
+    // mode, and the new text while it takes it, before it reports the change.
+    const bool longLine = hasLongLine(plain);
+    if (longLine)
+        pane->setWordWrapMode(QTextOption::WrapAnywhere);
     pane->setPlainText(plain);
+    if (!longLine)
+        pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 int paneSelectionStart(const QPlainTextEdit* pane) {
@@ -94,6 +124,27 @@ bool removePaneLineBreaks(QPlainTextEdit* pane) {
     }
     edit.endEditBlock();
     return true;
+}
+
+} // namespace korvel
+
+namespace korvel {
+
+void wrapLongLinesAnywhere(QPlainTextEdit* pane) {
+    QTextDocument* doc = pane->document();
+    // The document reports a change before its layout runs, so the mode set
+    // here is the one the changed text is laid out with.
+    QObject::connect(doc, &QTextDocument::contentsChange, pane,
+                     [pane, doc](int position, int removed, int added) {
+                         const bool anywhere = pane->wordWrapMode() == QTextOption::WrapAnywhere;
+                         if (!anywhere && hasLongLine(doc->findBlock(position), position + added))
+                             pane->setWordWrapMode(QTextOption::WrapAnywhere);
+                         // Not on an emptied document: the widget empties it
+                         // on its own before it takes a new text.
+                         else if (anywhere && removed > 0 && !doc->isEmpty() &&
+                                  !hasLongLine(doc->begin(), doc->characterCount()))
+                             pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                     });
 }
 
 } // namespace korvel

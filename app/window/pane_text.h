@@ -25,4 +25,14 @@ void setPaneCaret(QPlainTextEdit* pane, int position);
 // Returns whether anything was removed.
 bool removePaneLineBreaks(QPlainTextEdit* pane);
 
+// Lines longer than this are wrapped at any character rather than at word
+// ends: Qt's word wrap looks for the end of the word on every row it lays out,
+// which takes minutes for a pasted expression of a megabyte with no blanks.
+inline constexpr int LongPaneLine = 8192;
+
+// Keeps the pane on word wrap while its lines are short and on wrapping
+// anywhere while one line is longer than LongPaneLine, decided before the
+// widget lays out the changed text.
+void wrapLongLinesAnywhere(QPlainTextEdit* pane);
+
 } // namespace korvel

@@ -157,6 +157,27 @@ TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("keep"));
 }
 
+TEST_F(Evaluation, AMegabyteExpressionIsWrappedAnywhereAndShortTextsAtWordEnds) {
+    // Word wrap on a line without blanks costs time quadratic in its length.
+    Form1& w = mainWindow();
+    w.mnumainwindow_click();
+    QString expression = QStringLiteral("1+2*3-").repeated(1 << 17) + QLatin1Char('1');
+    evaluate(expression);
+    EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=655361,0"));
+    EXPECT_EQ(w.Text1->wordWrapMode(), QTextOption::WrapAnywhere);
+    trigger("mnucopyvichtowind");
+    EXPECT_EQ(w.Text2->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("=655361,0")));
+
+    // Back to word wrap once the long line has gone, typed away or replaced.
+    evaluate(QStringLiteral("2+3"));
+    EXPECT_EQ(w.Text1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    w.Text2->selectAll();
+    QTest::keyClick(w.Text2, Qt::Key_X);
+    EXPECT_EQ(w.resultsText(), QStringLiteral("x"));
+    EXPECT_EQ(w.Text2->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 } // namespace
 } // namespace korvel::testing
 
