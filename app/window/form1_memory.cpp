@@ -9,6 +9,7 @@
 #include "window/pane_text.h"
 
 #include <QPlainTextEdit>
+#include <cmath>
 
 namespace korvel {
 
@@ -130,6 +131,10 @@ void Form1::mnuaddconst_click() {
                 prompts.inputBox(QStringLiteral("Введите значение константы\r\nПример: 5.143"),
                                  QString(), QStringLiteral("0"));
             value = answer ? leadingNumber(*answer) : 0;
+            // A number past the double range overflows the reading, as the
+            // classic Val does, rather than storing an infinity.
+            if (!std::isfinite(value))
+                throw Failure(6, QStringLiteral("Overflow"));
         } while (value == 0);
 
         QString description;

@@ -273,6 +273,24 @@ TEST_F(ConstantsMenu, DeletingNothingOrAnsweringZeroChangesNothing) {
     EXPECT_EQ(left[0].value, 3.0);
 }
 
+TEST_F(ConstantsMenu, AValuePastTheDoubleRangeOverflowsAndStoresNothing) {
+    mainWindow();
+    for (const char* value : {"1e999", "-1E400"}) {
+        fake.prompts.shown.clear();
+        answers({QStringLiteral("big"), QString::fromUtf8(value), QStringLiteral("x")});
+        trigger("mnuaddconst");
+        // Ends at the value: the description is never asked for.
+        ASSERT_EQ(fake.prompts.messages().size(), 1u) << value;
+        EXPECT_EQ(fake.prompts.messages()[0].text, QStringLiteral("Error: 6\r\nOverflow"));
+        EXPECT_EQ(fake.prompts.messages()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(fake.prompts.inputAnswers.size(), 1u) << value;
+    }
+    EXPECT_TRUE(ConstantsFile(folder).readAll().empty());
+    EXPECT_TRUE(
+        fileBytes(QStringLiteral("error.txt")).contains("mnuaddconst_click  00006 . Overflow"));
+    EXPECT_EQ(submenu(), QStringList{heading});
+}
+
 TEST_F(ConstantsMenu, AFileFailureIsLoggedUnderTheCommandsName) {
     mainWindow();
     ASSERT_TRUE(QFile::remove(QDir(folder).filePath(QStringLiteral("constants.calc"))));
