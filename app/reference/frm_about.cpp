@@ -5,6 +5,7 @@
 #include "reference/reference_widgets.h"
 #include "services/platform.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"
 #include "window/frm_splash.h"
 #include "window/pane_text.h"
@@ -313,14 +314,7 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 // anyway would leave nothing to click while the main window is hidden.
 void frmAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        QTimer::singleShot(0, this, [this] {
-            if (isMinimized()) {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                show();
-                activateWindow();
-            }
-        });
+    restoreIfMinimized(this, event);
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"
 #include "settings/dialog/click_area.h"
 #include "settings/dialog/colour_swatch.h"
@@ -502,14 +503,7 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 // window, the notification-area icon included.
 void Form2::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
-        QTimer::singleShot(0, this, [this] {
-            if (isMinimized()) {
-                setWindowState(windowState() & ~Qt::WindowMinimized);
-                show();
-                activateWindow();
-            }
-        });
+    restoreIfMinimized(this, event);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
