@@ -1,4 +1,5 @@
 #include "calc/constants_file.h"
+#include "text/space_trim.h"
 
 #include "services/record_file.h"
 #include "text/ansi_codec.h"
@@ -54,16 +55,6 @@ int usableCount(RecordFile& file) {
 }
 
 } // namespace
-
-QString trimmedName(const QString& stored) {
-    qsizetype b = 0;
-    qsizetype e = stored.size();
-    while (b < e && stored.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && stored.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return stored.mid(b, e - b);
-}
 
 QByteArray encodeConstant(const Constant& constant) {
     QByteArray record(ConstantRecordSize, '\0');
@@ -136,7 +127,7 @@ bool ConstantsFile::remove(const QString& name) {
     };
     int match = 0;
     for (int k = 2; k <= count + 1; ++k) {
-        if (trimmedName(decodeConstant(recordAt(k)).name) == name) {
+        if (trimSpaces(decodeConstant(recordAt(k)).name) == name) {
             match = k;
             break;
         }

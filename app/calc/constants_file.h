@@ -21,9 +21,6 @@ struct Constant {
     QString description; // as stored: 40 characters
 };
 
-// A stored name without its leading and trailing spaces (only spaces count).
-QString trimmedName(const QString& stored);
-
 // One record's bytes and back (texts cut and padded with spaces on encoding).
 QByteArray encodeConstant(const Constant& constant);
 Constant decodeConstant(const QByteArray& record);

@@ -1,4 +1,5 @@
 #include "calc/rewriting.h"
+#include "text/space_trim.h"
 
 #include "services/failure.h"
 #include "text/number_text.h"
@@ -102,7 +103,7 @@ QString streamReplace(const QString& expression, const std::vector<Constant>& co
     if (tangent)
         stages.emplace_back(u"tg", u"tan");
     for (const Constant& c : constants) {
-        const QString name = trimmedName(c.name);
+        const QString name = trimSpaces(c.name);
         if (name.isEmpty())
             continue; // nothing to look for
         std::u16string key;

@@ -1,5 +1,7 @@
 #include "document/clock_face.h"
 
+#include "services/qt/twips.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -7,10 +9,6 @@
 #include <cmath>
 
 namespace korvel {
-
-namespace {
-constexpr double TwipsPerInch = 1440;
-} // namespace
 
 ClockFace::ClockFace(QWidget* parent) : QWidget(parent), hands_(clockHandsAtSetUp()) {
     setObjectName(QStringLiteral("Picture1"));
@@ -20,7 +18,7 @@ ClockFace::ClockFace(QWidget* parent) : QWidget(parent), hands_(clockHandsAtSetU
 
 QSize ClockFace::sizeHint() const {
     // The design's 2295 twips at this screen's logical resolution (153 pixels at 96 DPI).
-    const int side = int(std::lround(ClockFaceSize * logicalDpiX() / TwipsPerInch));
+    const int side = int(std::lround(ClockFaceSize / twipsPerPixel(this).x));
     return {side, side};
 }
 

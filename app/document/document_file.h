@@ -7,6 +7,7 @@
 #pragma once
 
 #include "services/failure.h"
+#include "text/space_trim.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +17,6 @@ namespace korvel {
 // The caption's prefix; the window caption is this followed by the path field.
 inline const QString DocumentCaptionPrefix = QStringLiteral("Калькулятор - ");
 inline constexpr int DocumentPathFieldLength = 256;
-
-// Leading and trailing blanks (U+0020 only) removed, as the program has always trimmed.
-QString trimSpaces(const QString& text);
-QString trimTrailingSpaces(const QString& text);
 
 // True when the path field, blanks removed, is "без названия".
 bool isUntitled(const QString& documentPath);

@@ -2,9 +2,9 @@
 #include "window/form1.h"
 
 #include "calc/constants_file.h"
-#include "document/document_file.h"
 #include "services/qt/cdlgex.h"
 #include "text/number_text.h"
+#include "text/space_trim.h"
 #include "window/cell_number_dialog.h"
 #include "window/pane_text.h"
 

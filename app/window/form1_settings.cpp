@@ -1,10 +1,10 @@
 // The settings application: Timer1's tick applies the Settings record to the window.
 #include "window/form1.h"
 
-#include "document/document_file.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/colors.h"
+#include "text/space_trim.h"
 #include "window/settings_dialog_launcher.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "services/record_file.h"
 #include "settings/settings_file.h"
 #include "text/ansi_codec.h"
+#include "text/space_trim.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST_F(ConstantsFileTest, NamesAndDescriptionsAreCut) {
     EXPECT_EQ(all[0].name, QStringLiteral("abcde"));
     EXPECT_EQ(all[0].description, QString(40, QLatin1Char('d')));
     EXPECT_EQ(all[1].name, QStringLiteral(" x   ")); // leading blanks stay as stored
-    EXPECT_EQ(trimmedName(all[1].name), QStringLiteral("x"));
+    EXPECT_EQ(trimSpaces(all[1].name), QStringLiteral("x"));
 }
 
 TEST_F(ConstantsFileTest, RemoveMovesLaterRecordsUpAndKeepsLength) {
@@ -140,8 +141,8 @@ TEST_F(ConstantsFileTest, RemoveMovesLaterRecordsUpAndKeepsLength) {
     EXPECT_EQ(doubleAt(bytes, 5), 2.0);
     const auto all = file.readAll();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(trimmedName(all[0].name), QStringLiteral("a"));
-    EXPECT_EQ(trimmedName(all[1].name), QStringLiteral("c"));
+    EXPECT_EQ(trimSpaces(all[0].name), QStringLiteral("a"));
+    EXPECT_EQ(trimSpaces(all[1].name), QStringLiteral("c"));
     EXPECT_EQ(bytes.mid(3 * 53), QByteArray(53, '\0')); // what lay past the end moved up
 }
 

@@ -3,6 +3,7 @@
 #include "qstring_print.h"
 #include "services/failure.h"
 #include "text/number_text.h"
+#include "text/space_trim.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
 QString wholeTextConstants(QString text, const std::vector<Constant>& constants,
                            const Regional& regional) {
     for (const Constant& c : constants) {
-        const QString name = trimmedName(c.name);
+        const QString name = trimSpaces(c.name);
         if (!name.isEmpty())
             text.replace(name, NumberText(c.value, regional), Qt::CaseInsensitive);
     }
