@@ -5,6 +5,7 @@
 #include "text/ansi_codec.h"
 #include "text/program_folder.h"
 
+#include <QBuffer>
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
@@ -81,11 +82,21 @@ ConstantsFile::ConstantsFile(QString folder) : path_(programPath(folder, Constan
 
 int ConstantsFile::readCount() {
     RecordFile file(path_, ConstantRecordSize);
+    return readConstantCount(file.device());
+}
+
+int readConstantCount(QIODevice& device) {
+    RecordFile file(device, ConstantRecordSize);
     return countOf(valueField(file.read(1)));
 }
 
 std::vector<Constant> ConstantsFile::readAll() {
     RecordFile file(path_, ConstantRecordSize);
+    return readConstants(file.device());
+}
+
+std::vector<Constant> readConstants(QIODevice& device) {
+    RecordFile file(device, ConstantRecordSize);
     const int count = usableCount(file);
     std::vector<Constant> out;
     out.reserve(static_cast<std::size_t>(count));
@@ -96,6 +107,11 @@ std::vector<Constant> ConstantsFile::readAll() {
 
 void ConstantsFile::append(const Constant& constant) {
     RecordFile file(path_, ConstantRecordSize);
+    appendConstant(file.device(), constant);
+}
+
+void appendConstant(QIODevice& device, const Constant& constant) {
+    RecordFile file(device, ConstantRecordSize);
     QByteArray header = file.read(1);
     const int count = usableCount(file) + 1;
     // The record goes first: a failure in between leaves an ignored record behind,
@@ -106,12 +122,27 @@ void ConstantsFile::append(const Constant& constant) {
 }
 
 bool ConstantsFile::remove(const QString& name) {
+    QByteArray bytes;
+    {
+        // Opening creates a missing file, as every operation does.
+        RecordFile file(path_, ConstantRecordSize);
+        bytes = RecordFile::readWhole(file.device());
+    }
+    const std::optional<QByteArray> changed = withoutConstant(std::move(bytes), name);
+    if (!changed)
+        return false;
+    RecordFile::replaceWhole(path_, *changed);
+    return true;
+}
+
+std::optional<QByteArray> withoutConstant(QByteArray bytes, const QString& name) {
     int count = 0;
     {
-        RecordFile file(path_, ConstantRecordSize);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        RecordFile file(buffer, ConstantRecordSize);
         count = usableCount(file);
     }
-    QByteArray bytes = RecordFile::readWhole(path_);
     auto recordAt = [&](int k) {
         QByteArray r =
             bytes.mid(static_cast<qsizetype>(k - 1) * ConstantRecordSize, ConstantRecordSize);
@@ -133,14 +164,13 @@ bool ConstantsFile::remove(const QString& name) {
         }
     }
     if (match == 0)
-        return false;
+        return std::nullopt;
     for (int k = match; k <= count + 1; ++k)
         putAt(k, recordAt(k + 1));
     QByteArray header = recordAt(1);
     setValueField(header, count - 1);
     putAt(1, header);
-    RecordFile::replaceWhole(path_, bytes);
-    return true;
+    return bytes;
 }
 
 } // namespace korvel

@@ -6,7 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
+
+class QIODevice;
 
 namespace korvel {
 
@@ -24,6 +27,15 @@ struct Constant {
 // One record's bytes and back (texts cut and padded with spaces on encoding).
 QByteArray encodeConstant(const Constant& constant);
 Constant decodeConstant(const QByteArray& record);
+
+// The operations on an open random-access device holding constants.calc; the
+// ConstantsFile members below open the file and call them. Throw Failure.
+int readConstantCount(QIODevice& file);
+std::vector<Constant> readConstants(QIODevice& file);
+void appendConstant(QIODevice& file, const Constant& constant);
+// The file's new bytes without the first constant named `name`, or nothing when no
+// constant matches.
+std::optional<QByteArray> withoutConstant(QByteArray bytes, const QString& name);
 
 class ConstantsFile {
 public:

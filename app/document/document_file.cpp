@@ -1,5 +1,6 @@
 #include "document/document_file.h"
 
+#include "services/record_file.h"
 #include "settings/settings_record.h"
 #include "text/ansi_codec.h"
 
@@ -44,6 +45,15 @@ QString decodeBytes(const QByteArray& bytes) {
     return fromAnsi(bytes);
 }
 
+QByteArray readAllOf(QIODevice& file, const QString& path = QString()) {
+    errno = 0;
+    try {
+        return RecordFile::readWhole(file);
+    } catch (const Failure&) {
+        throw documentFileFailure(path, errno == 0 ? EIO : errno);
+    }
+}
+
 QByteArray readAllOf(const QString& path) {
     if (QFileInfo(path).isDir())
         throw failure(failures::PathFileAccess);
@@ -51,11 +61,37 @@ QByteArray readAllOf(const QString& path) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw documentFileFailure(path, errno);
+    return readAllOf(file, path);
+}
+
+// `path` only names the file in a failure.
+void writeDocument(FileReplacement& out, const QString& resultsText, const QString& path) {
+    const QByteArray bytes = encodeDocument(resultsText);
     errno = 0;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw documentFileFailure(path, errno);
-    return bytes;
+    if (out.device().write(bytes) != bytes.size()) {
+        const int error = errno;
+        out.cancel();
+        throw documentFileFailure(path, error == 0 ? EIO : error);
+    }
+    errno = 0;
+    if (!out.commit())
+        throw documentFileFailure(path, errno == 0 ? EIO : errno);
+}
+
+// Text joined from lines ended by CR or CR LF.
+QString joinLines(const QString& text) {
+    QString joined;
+    joined.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        joined += c;
+    }
+    return joined;
 }
 
 } // namespace
@@ -126,21 +162,21 @@ QString openDocumentFile(const QString& path) {
     return decodeDocument(readAllOf(path));
 }
 
+QString openDocument(QIODevice& file) {
+    return decodeDocument(readAllOf(file));
+}
+
 void writeDocumentFile(const QString& path, const QString& resultsText) {
-    const QByteArray bytes = encodeDocument(resultsText);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw documentFileFailure(path, errno);
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int error = errno;
-        file.cancelWriting();
-        throw documentFileFailure(path, error == 0 ? EIO : error);
-    }
-    errno = 0;
-    if (!file.commit())
-        throw documentFileFailure(path, errno == 0 ? EIO : errno);
+    SaveFileReplacement out(file);
+    writeDocument(out, resultsText, path);
+}
+
+void writeDocument(FileReplacement& out, const QString& resultsText) {
+    writeDocument(out, resultsText, QString());
 }
 
 bool documentFileExists(const QString& path) {
@@ -160,19 +196,11 @@ bool documentFileExists(const QString& path) {
 }
 
 QString readDocumentText(const QString& path) {
-    const QString text = decodeBytes(readAllOf(path));
-    QString joined;
-    joined.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            continue;
-        }
-        joined += c;
-    }
-    return joined;
+    return joinLines(decodeBytes(readAllOf(path)));
+}
+
+QString readDocumentText(QIODevice& file) {
+    return joinLines(decodeBytes(readAllOf(file)));
 }
 
 bool resultsDifferFromFile(const QString& resultsText, const QString& documentPath) {

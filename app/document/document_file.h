@@ -12,7 +12,11 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 namespace korvel {
+
+class FileReplacement;
 
 // The caption's prefix; the window caption is this followed by the path field.
 inline const QString DocumentCaptionPrefix = QStringLiteral("Калькулятор - ");
@@ -56,6 +60,12 @@ QString readDocumentText(const QString& path);
 // joined file text (blanks trimmed). A document file that cannot be read counts as
 // unsaved, so closing offers to save rather than losing the pane.
 bool resultsDifferFromFile(const QString& resultsText, const QString& documentPath);
+
+// The same work on devices, for the wrappers above and for tests. Read failures and
+// write failures are mapped from errno as for files. Throw Failure.
+QString openDocument(QIODevice& file);
+void writeDocument(FileReplacement& out, const QString& resultsText);
+QString readDocumentText(QIODevice& file);
 
 // The failure for a file operation that failed with the given errno.
 Failure documentFileFailure(const QString& path, int errorNumber);

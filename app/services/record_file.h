@@ -1,30 +1,80 @@
 // Random access to a file of fixed-length records, numbered from 1.
 // Opening creates a missing file; bytes past the end read as zero bytes.
+//
+// The work is done on a QIODevice, so a test can hand in a device that fails; the
+// functions taking a path only open the file and map what went wrong there.
 #pragma once
 
 #include "services/failure.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QSaveFile>
 #include <QString>
 
 namespace korvel {
 
-// The classic failure for a file error: 53, 75, 76, 70 or 61.
+// The failure for a file error: 61 for a full disk, 70 for permissions, 75 otherwise.
+Failure fileFailure(QFileDevice::FileError error);
 Failure fileFailure(const QFileDevice& file);
-// The same for a file that could not be opened, looking at the path itself.
-Failure openFailure(const QFileDevice& file, const QString& path);
+// The failure behind an operation on `device` that did not succeed: a file's own error,
+// or `otherwise` when the device has none to tell (a device that is no file, or a
+// write cut short without an error).
+Failure deviceFailure(const QIODevice& device, QFileDevice::FileError otherwise);
+
+// What is known about a path that could not be opened.
+struct PathState {
+    bool folderExists = true;
+    bool isFolder = false; // the path itself names a folder
+    bool exists = false;
+    bool writable = true;       // the file, when it exists
+    bool folderWritable = true; // its folder
+    bool replacing = false;     // the new contents go to a file beside it (QSaveFile)
+};
+// The failure for a file that could not be opened: 76, 75, 70 or 61.
+Failure openFailure(QFileDevice::FileError error, const PathState& state);
+// The same, looking at the path itself.
+Failure openFailure(const QFileDevice& file, const QString& path, bool replacing = false);
+
+// The new contents of a file, written in full before they replace the old ones.
+// QSaveFile on disk (SaveFileReplacement); tests use a device that fails.
+class FileReplacement {
+public:
+    virtual ~FileReplacement() = default;
+    virtual QIODevice& device() = 0;
+    // Makes what was written the file's contents; false leaves the old contents.
+    virtual bool commit() = 0;
+    // Drops what was written; the old contents stay.
+    virtual void cancel() = 0;
+};
+
+class SaveFileReplacement : public FileReplacement {
+public:
+    explicit SaveFileReplacement(QSaveFile& file) : file_(file) {}
+    QIODevice& device() override { return file_; }
+    bool commit() override { return file_.commit(); }
+    void cancel() override { file_.cancelWriting(); }
+
+private:
+    QSaveFile& file_;
+};
 
 class RecordFile {
 public:
     // Opens (creating when missing) for reading and writing, or for reading only when
     // the file cannot be written. Throws Failure.
     RecordFile(const QString& path, int recordLength);
+    // Records on an open random-access device; writes need it open for writing.
+    RecordFile(QIODevice& device, int recordLength);
+
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
     int recordLength() const { return length_; }
-    qint64 size() const { return file_.size(); }
+    qint64 size() const { return device_->size(); }
     // Number of whole or partial records the file holds.
-    qint64 recordCount() const { return (file_.size() + length_ - 1) / length_; }
+    qint64 recordCount() const { return (size() + length_ - 1) / length_; }
+    QIODevice& device() { return *device_; }
 
     // Record `number` (from 1), zero-filled past the end. Throws Failure.
     QByteArray read(qint64 number);
@@ -32,17 +82,24 @@ public:
     void write(qint64 number, const QByteArray& record);
 
     // Closes the file now (also done by the destructor).
-    void close() { file_.close(); }
+    void close() { device_->close(); }
 
+    // Opens `out` (a QSaveFile for `path`) unbuffered for writing. Throws Failure.
+    static void openForReplacing(QSaveFile& out, const QString& path);
     // Replaces the whole file at `path` at once (QSaveFile): a crash or a full disk
     // leaves either the old or the new contents. Throws Failure.
     static void replaceWhole(const QString& path, const QByteArray& contents);
+    // Writes all of `contents` and commits them; any failure cancels, so the old
+    // contents stay. Throws Failure (61 for a write cut short).
+    static void replaceWhole(FileReplacement& target, const QByteArray& contents);
     // The whole file as it stands; an empty array for a missing file. Throws Failure.
     static QByteArray readWhole(const QString& path);
+    // Everything from the device's position to its end. Throws Failure.
+    static QByteArray readWhole(QIODevice& device);
 
 private:
-    QString path_;
-    QFile file_;
+    QFile file_; // used when the record file opened the path itself
+    QIODevice* device_;
     int length_;
 };
 

@@ -107,18 +107,31 @@ SettingsRecord decodeSettings(const QByteArray& bytes) {
 
 SettingsRecord readSettings(const QString& folder) {
     RecordFile file(programPath(folder, SettingsFileName), SettingsRecordSize);
-    return decodeSettings(file.read(1));
+    return readSettings(file.device());
+}
+
+SettingsRecord readSettings(QIODevice& file) {
+    RecordFile records(file, SettingsRecordSize);
+    return decodeSettings(records.read(1));
 }
 
 void writeSettings(const QString& folder, const SettingsRecord& record) {
     const QString path = programPath(folder, SettingsFileName);
-    QByteArray contents = RecordFile::readWhole(path);
+    const QByteArray previous = RecordFile::readWhole(path);
+    QSaveFile out(path);
+    RecordFile::openForReplacing(out, path);
+    SaveFileReplacement target(out);
+    writeSettings(target, previous, record);
+}
+
+void writeSettings(FileReplacement& out, const QByteArray& previous, const SettingsRecord& record) {
+    QByteArray contents = previous;
     const QByteArray bytes = encodeSettings(record);
     if (contents.size() < SettingsRecordSize)
         contents = bytes;
     else
         contents.replace(0, SettingsRecordSize, bytes);
-    RecordFile::replaceWhole(path, contents);
+    RecordFile::replaceWhole(out, contents);
 }
 
 } // namespace korvel

@@ -7,7 +7,11 @@
 #include <QString>
 #include <cstdint>
 
+class QIODevice;
+
 namespace korvel {
+
+class FileReplacement;
 
 inline const QString SettingsFileName = QStringLiteral("options.calc");
 
@@ -16,6 +20,11 @@ inline const QString SettingsFileName = QStringLiteral("options.calc");
 SettingsRecord readSettings(const QString& folder);
 // Writes all 362 bytes at once; bytes of a longer file past the record stay. Throws Failure.
 void writeSettings(const QString& folder, const SettingsRecord& record);
+
+// The same on devices: record 1 of an open random-access device, and the new contents
+// of a file that held `previous` (its bytes past the record stay). Throw Failure.
+SettingsRecord readSettings(QIODevice& file);
+void writeSettings(FileReplacement& out, const QByteArray& previous, const SettingsRecord& record);
 
 QByteArray encodeSettings(const SettingsRecord& record); // exactly 362 bytes
 SettingsRecord decodeSettings(const QByteArray& bytes);  // zero-filled when shorter

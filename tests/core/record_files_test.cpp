@@ -1,5 +1,6 @@
 #include "calc/constants_file.h"
 #include "core_files.h"
+#include "fakes/fail_device.h"
 #include "qstring_print.h"
 #include "services/record_file.h"
 #include "settings/settings_file.h"
@@ -8,48 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <random>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace korvel {
 namespace {
 
 using testing::constantRecord;
 using testing::doubleAt;
+using testing::FailDevice;
 using testing::fileBytes;
 using testing::headerRecord;
 using testing::writeBytes;
-
-// Every write past `bytes` into any file fails, as on a full disk; root included.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        if (active_)
-            setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-    bool active_ = false;
-};
 
 class FolderTest : public ::testing::Test {
 protected:
@@ -79,7 +54,7 @@ TEST_F(RecordFileTest, OpeningCreatesAndReadsZerosPastTheEnd) {
     EXPECT_EQ(g.read(2), QByteArray("12345") + QByteArray(5, '\0'));
 }
 
-TEST_F(RecordFileTest, FileErrorsMapToClassicNumbers) {
+TEST_F(RecordFileTest, FileErrorsMapToNumbers) {
     const struct {
         QString where;
         int number;
@@ -369,75 +344,161 @@ TEST_F(SettingsFileTest, ShortLongAndGarbageFiles) {
     EXPECT_EQ(fileBytes(path("constants.calc")), headerRecord(0));
 }
 
-TEST_F(SettingsFileTest, FullDiskKeepsTheOldFilesAndFails) {
-    const QString options = path("options.calc");
-    const QString constants = path("constants.calc");
+// ---- failing devices ----------------------------------------------------------------
+
+int failureNumber(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const Failure& f) {
+        return f.number;
+    }
+    return 0;
+}
+
+TEST(FileFailureTest, DeviceErrorsMapToNumbers) {
+    const struct {
+        QFileDevice::FileError error;
+        int number;
+    } cases[] = {
+        {QFileDevice::ResourceError, 61},    {QFileDevice::WriteError, 61},
+        {QFileDevice::PermissionsError, 70}, {QFileDevice::ReadError, 75},
+        {QFileDevice::OpenError, 75},        {QFileDevice::PositionError, 75},
+        {QFileDevice::RenameError, 75},      {QFileDevice::UnspecifiedError, 75},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileFailure(c.error).number, c.number) << c.error;
+    // A device that is no file has no error of its own: the operation decides.
+    QBuffer buffer;
+    EXPECT_EQ(deviceFailure(buffer, QFileDevice::WriteError).number, 61);
+    EXPECT_EQ(deviceFailure(buffer, QFileDevice::ReadError).number, 75);
+    // A file's own error wins over the operation's.
+    QFile missing(QStringLiteral("/nonexistent/korvel"));
+    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(deviceFailure(missing, QFileDevice::WriteError).number, 75);
+}
+
+TEST(FileFailureTest, OpenFailuresMapToNumbers) {
+    const auto none = QFileDevice::OpenError;
+    const struct {
+        const char* name;
+        QFileDevice::FileError error;
+        PathState state;
+        int number;
+    } cases[] = {
+        {"missing folder", none, {.folderExists = false}, 76},
+        {"a folder is no file", none, {.isFolder = true, .exists = true}, 75},
+        {"read-only file", none, {.exists = true, .writable = false}, 70},
+        {"new file in a read-only folder", none, {.folderWritable = false}, 70},
+        {"replacing a writable file in a read-only folder",
+         none,
+         {.exists = true, .folderWritable = false, .replacing = true},
+         70},
+        {"replacing into a missing folder", none, {.folderExists = false, .replacing = true}, 76},
+        {"permissions error", QFileDevice::PermissionsError, {.exists = true}, 70},
+        {"out of resources", QFileDevice::ResourceError, {.exists = true}, 61},
+        {"anything else", none, {.exists = true}, 75},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(openFailure(c.error, c.state).number, c.number) << c.name;
+}
+
+TEST(FailingDeviceTest, FailingReadsAndWritesAreReported) {
+    FailDevice reads(QByteArray(30, 'r'));
+    reads.failReadsAfter(0);
+    RecordFile r(reads, 10);
+    EXPECT_EQ(failureNumber([&] { r.read(2); }), 75);
+
+    FailDevice writes(QByteArray(30, 'w'));
+    writes.failWritesAfter(0);
+    RecordFile w(writes, 10);
+    EXPECT_EQ(failureNumber([&] { w.write(2, "x"); }), 61);
+    writes.failWritesAfter(4, true); // only part of the record goes out
+    EXPECT_EQ(failureNumber([&] { w.write(3, "y"); }), 61);
+
+    // A file that cannot be written still reads.
+    FailDevice readOnly(QByteArray(10, 'o'), QIODevice::ReadOnly);
+    RecordFile o(readOnly, 10);
+    EXPECT_EQ(o.read(1), QByteArray(10, 'o'));
+    EXPECT_EQ(failureNumber([&] { o.write(1, "z"); }), 70);
+    EXPECT_EQ(readOnly.fileContents(), QByteArray(10, 'o'));
+}
+
+TEST(FailingDeviceTest, WritingPastTheEndFillsTheGapWithZeros) {
+    FailDevice device(QByteArray("ab"));
+    RecordFile f(device, 4);
+    f.write(3, "cd");
+    EXPECT_EQ(device.fileContents(), QByteArray("ab\0\0\0\0\0\0cd\0\0", 12));
+}
+
+TEST(FailingDeviceTest, ReadWholeStopsAtAFailingRead) {
+    FailDevice device(QByteArray(100000, 'a'));
+    device.failReadsAfter(50000);
+    EXPECT_EQ(failureNumber([&] { RecordFile::readWhole(device); }), 75);
+}
+
+TEST(FailingDeviceTest, FullDiskKeepsTheOldFilesAndFails) {
     QByteArray old(362, '\0');
     for (int i = 0; i < old.size(); ++i)
         old[i] = static_cast<char>(i);
-    writeBytes(options, old);
-    ConstantsFile file(folder());
-    file.append({QStringLiteral("e"), 2.718, {}});
-    file.append({QStringLiteral("pi"), 3.14, {}});
-    const QByteArray oldConstants = fileBytes(constants);
-    auto expectDiskFull = [](const std::function<void()>& write, const char* what) {
-        try {
-            write();
-            ADD_FAILURE() << what << " reported success on a full disk";
-        } catch (const Failure& f) {
-            EXPECT_EQ(f.number, 61) << what;
-        }
-    };
+    FailDevice constantsFile;
+    appendConstant(constantsFile, {QStringLiteral("e"), 2.718, {}});
+    appendConstant(constantsFile, {QStringLiteral("pi"), 3.14, {}});
+    const QByteArray oldConstants = constantsFile.fileContents();
+    const QByteArray withoutE = withoutConstant(oldConstants, QStringLiteral("e")).value();
+
     // Nothing written at all, and a write cut off part way.
-    for (const rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
-        FileSizeLimit full(limit);
-        ASSERT_TRUE(full.active());
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "nothing written");
+        const qint64 limit = cutShort ? 100 : 0;
+        FailDevice options(old);
+        options.failWritesAfter(limit, cutShort);
         SettingsRecord r;
         r.SavedMark = 123;
-        expectDiskFull([&] { writeSettings(folder(), r); }, "settings write");
-        expectDiskFull([&] { file.remove(QStringLiteral("e")); }, "constant removal");
+        EXPECT_EQ(failureNumber([&] { writeSettings(options, old, r); }), 61);
+        EXPECT_EQ(options.fileContents(), old);
+        EXPECT_EQ(options.commits, 0);
+        EXPECT_EQ(options.cancels, 1);
+
+        FailDevice constants(oldConstants);
+        constants.failWritesAfter(limit, cutShort);
+        EXPECT_EQ(failureNumber([&] { RecordFile::replaceWhole(constants, withoutE); }), 61);
+        EXPECT_EQ(constants.fileContents(), oldConstants);
+        EXPECT_EQ(constants.commits, 0);
     }
-    EXPECT_EQ(fileBytes(options), old);
-    EXPECT_EQ(fileBytes(constants), oldConstants);
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 2); // no leftovers
+    // Every byte went out but the replacement could not be made final.
+    FailDevice options(old);
+    options.failCommit();
+    EXPECT_EQ(failureNumber([&] { writeSettings(options, old, SettingsRecord{}); }), 75);
+    EXPECT_EQ(options.fileContents(), old);
+
+    // And the same write on a device that works replaces the contents.
+    FailDevice works(old);
+    SettingsRecord r;
+    r.SavedMark = 123;
+    writeSettings(works, old, r);
+    EXPECT_EQ(works.fileContents(), encodeSettings(r));
+    EXPECT_EQ(works.commits, 1);
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFolderIsPermissionDenied) {
-    // Folder permissions do not bind root: the check runs in a child without privileges.
-    const QString p = path("options.calc");
-    writeBytes(p, QByteArray(362, '\0'));
-    const QByteArray dirName = QFile::encodeName(folder());
-    const QByteArray fileName = QFile::encodeName(p);
-    if (geteuid() == 0) {
-        // A root without the right to give up its identity cannot run the check.
-        const pid_t probe = fork();
-        if (probe == 0)
-            std::_Exit(setgid(65534) == 0 && setuid(65534) == 0 ? 0 : 1);
-        int status = -1;
-        waitpid(probe, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            GTEST_SKIP() << "cannot drop root privileges here";
-    }
-    auto run = [&] {
-        if (geteuid() == 0 && (chown(fileName.constData(), 65534, 65534) != 0 ||
-                               chown(dirName.constData(), 65534, 65534) != 0 ||
-                               setgid(65534) != 0 || setuid(65534) != 0))
-            std::_Exit(2);
-        if (chmod(dirName.constData(), 0555) != 0)
-            std::_Exit(3);
-        int number = 0;
-        try {
-            SettingsRecord r;
-            r.SavedMark = 123;
-            writeSettings(folder(), r);
-        } catch (const Failure& f) {
-            number = f.number;
-        }
-        std::_Exit(number == 70 && fileBytes(p) == QByteArray(362, '\0') ? 0 : 1);
-    };
-    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
-    QFile::setPermissions(folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+TEST(FailingDeviceTest, FilesThatFailWhileReadingAreReported) {
+    FailDevice options(QByteArray(362, '\1'));
+    options.failReadsAfter(0);
+    EXPECT_EQ(failureNumber([&] { readSettings(options); }), 75);
+    FailDevice constants(headerRecord(1) + constantRecord("a", 1, ""));
+    constants.failReadsAfter(53); // the header reads, the constant does not
+    EXPECT_EQ(failureNumber([&] { readConstants(constants); }), 75);
+}
+
+TEST(FailingDeviceTest, ConstantAppendOnAFullDiskNeverCountsAMissingRecord) {
+    FailDevice constants(headerRecord(1) + constantRecord("a", 1, ""));
+    const QByteArray before = constants.fileContents();
+    constants.failWritesAfter(0);
+    EXPECT_EQ(failureNumber([&] { appendConstant(constants, {QStringLiteral("b"), 2, {}}); }), 61);
+    EXPECT_EQ(constants.fileContents(), before);
+    constants.failWritesAfter(53); // the record goes out, the header does not
+    EXPECT_EQ(failureNumber([&] { appendConstant(constants, {QStringLiteral("b"), 2, {}}); }), 61);
+    EXPECT_EQ(constants.fileContents().left(53), headerRecord(1));
+    EXPECT_EQ(readConstantCount(constants), 1);
 }
 
 TEST_F(SettingsFileTest, WriteIntoMissingFolderFailsWithoutTouchingAnything) {
@@ -450,20 +511,9 @@ TEST_F(SettingsFileTest, WriteIntoMissingFolderFailsWithoutTouchingAnything) {
     }
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFileStillReads) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind root";
-    const QString p = path("options.calc");
-    writeBytes(p, QByteArray(362, '\0'));
-    QFile::setPermissions(p, QFileDevice::ReadOwner);
-    EXPECT_EQ(readSettings(folder()).SavedMark, 0);
-    try {
-        writeSettings(folder(), SettingsRecord{});
-        ADD_FAILURE() << "wrote a read-only file";
-    } catch (const Failure& f) {
-        EXPECT_EQ(f.number, 70);
-    }
-    EXPECT_EQ(fileBytes(p), QByteArray(362, '\0'));
+TEST(FailingDeviceTest, ReadOnlyFileStillReads) {
+    FailDevice file(QByteArray(362, '\0'), QIODevice::ReadOnly);
+    EXPECT_EQ(readSettings(file).SavedMark, 0);
 }
 
 TEST(SettingsFieldTest, SixteenBitFieldsKeepOldValueWhenTooWide) {

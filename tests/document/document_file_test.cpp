@@ -1,5 +1,6 @@
 // Document bytes, the close handler's reading and its unsaved test.
 #include "document/document_file.h"
+#include "fakes/fail_device.h"
 #include "settings/settings_record.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvel;
+using korvel::testing::FailDevice;
 
 namespace {
 
@@ -127,4 +129,66 @@ TEST(DocumentPathField, PadsToTheFieldAndKeepsLongPathsWhole) {
     const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('d'));
     EXPECT_EQ(documentPathField(longPath), longPath);
     EXPECT_EQ(documentCaption(QStringLiteral("/a.txt")), QStringLiteral("Калькулятор - /a.txt"));
+}
+
+// A write that fails leaves the previous document as it was: the replacement is
+// cancelled, never committed.
+TEST(DocumentDevice, FailedWriteLeavesThePreviousDocumentIntact) {
+    const QByteArray old = "the previous version\r\nsecond line\r\n";
+    const struct {
+        const char* name;
+        void (*arrange)(FailDevice&);
+        int number;
+        QString description;
+    } cases[] = {
+        {"nothing written", [](FailDevice& d) { d.failWritesAfter(0); }, 61,
+         QStringLiteral("Disk full")},
+        {"cut short", [](FailDevice& d) { d.failWritesAfter(100, true); }, 61,
+         QStringLiteral("Disk full")},
+        {"no permission", [](FailDevice& d) { d.failWritesAfter(0, false, EACCES); }, 70,
+         QStringLiteral("Permission denied")},
+        {"commit fails", [](FailDevice& d) { d.failCommit(); }, 75,
+         QStringLiteral("Path/File access error")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FailDevice file(old);
+        c.arrange(file);
+        try {
+            writeDocument(file, QString(5000, QLatin1Char('x')));
+            ADD_FAILURE() << "reported success";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number, c.number);
+            EXPECT_EQ(f.description, c.description);
+        }
+        EXPECT_EQ(file.fileContents(), old);
+        EXPECT_EQ(file.commits, 0);
+    }
+    FailDevice file(old);
+    writeDocument(file, QStringLiteral("new"));
+    EXPECT_EQ(file.fileContents(), QByteArray("new\r\n"));
+}
+
+TEST(DocumentDevice, ReadThatFailsIsAnAccessError) {
+    for (const qint64 after : {0, 150}) {
+        FailDevice file(QByteArray(300, 'a'));
+        file.failReadsAfter(after);
+        for (int reader = 0; reader < 2; ++reader) {
+            file.seek(0);
+            try {
+                if (reader == 0)
+                    openDocument(file);
+                else
+                    readDocumentText(file);
+                ADD_FAILURE() << "read " << after << " reader " << reader;
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number, 75);
+                EXPECT_EQ(f.description, QStringLiteral("Path/File access error"));
+            }
+        }
+    }
+    FailDevice file(QByteArray("  a\r\nb\r\n"));
+    EXPECT_EQ(openDocument(file), QStringLiteral("a\r\nb\r\n"));
+    file.seek(0);
+    EXPECT_EQ(readDocumentText(file), QStringLiteral("  ab"));
 }

@@ -4,9 +4,6 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace korvel;
 using namespace korvel::testing;
 
@@ -85,56 +82,6 @@ TEST_F(FileCommands, SaveReplacesTheFileWithoutTouchingOthersBesideIt) {
     EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.txt")});
-}
-
-namespace {
-
-// Makes every write beyond `bytes` into any file fail, as a full disk would; even
-// root cannot write past this limit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift() {
-        if (!active_)
-            return;
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-        active_ = false;
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = SIG_DFL;
-    bool active_ = false;
-};
-
-} // namespace
-
-TEST_F(FileCommands, FailedWriteLeavesThePreviousDocumentIntact) {
-    const QString file = path("doc.txt");
-    const QByteArray old = "the previous version\r\nsecond line\r\n";
-    writeBytes(file, old);
-    setDocument(file);
-    host.results = QString(5000, QLatin1Char('x'));
-
-    FileSizeLimit limit(100);
-    ASSERT_TRUE(limit.active());
-    // writeerror shows its box before it writes the log: lift the limit there.
-    fake.prompts.onShow = [&](const ShownBox&) { limit.lift(); };
-    commands.mnusave_click();
-
-    expectOneFailure(61, QStringLiteral("Disk full"), QStringLiteral("mnusave_click"));
-    EXPECT_EQ(readBytes(file), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("doc.txt"), QStringLiteral("error.txt")}));
 }
 
 TEST_F(FileCommands, PaneThatWindows1251CannotHoldIsSavedAsUtf8WithAMark) {
@@ -228,19 +175,6 @@ TEST_F(FileCommands, OpenInAMissingFolderIsReportedAndKeepsThePane) {
     fake.dialogs.openAnswers.push_back(path("no such folder/doc.txt"));
     commands.mnuopen_click();
     expectOneFailure(76, QStringLiteral("Path not found"), QStringLiteral("mnuopen_Click"));
-    EXPECT_EQ(host.results, QStringLiteral("kept"));
-    EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
-}
-
-TEST_F(FileCommands, OpenThatFailsWhileReadingKeepsThePane) {
-    // Opens fine, then every read fails (there is nothing mapped at address 0).
-    QFile probe(QStringLiteral("/proc/self/mem"));
-    if (!probe.open(QIODevice::ReadOnly) || (probe.readAll(), probe.error() == QFile::NoError))
-        GTEST_SKIP() << "no failing reads of /proc/self/mem here";
-    host.results = QStringLiteral("kept");
-    fake.dialogs.openAnswers.push_back(QStringLiteral("/proc/self/mem"));
-    commands.mnuopen_click();
-    expectOneFailure(75, QStringLiteral("Path/File access error"), QStringLiteral("mnuopen_Click"));
     EXPECT_EQ(host.results, QStringLiteral("kept"));
     EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
 }
