@@ -11,7 +11,8 @@ CMAKE_FLAGS ?=
 export ASAN_OPTIONS := detect_leaks=0:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test test-main test-asan bench fuzz package install clean format
+.PHONY: all deps configure build run test test-main test-asan bench fuzz package install clean format \
+        format-check
 
 all: build
 
@@ -43,7 +44,8 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE acceptance
 
-test: test-main test-asan
+# Formatting first, so a stray layout fails before the long builds.
+test: format-check test-main test-asan
 
 # -O3 brings GCC 12's false -Wrestrict reports in std::string code; the normal
 # build keeps warnings as errors.
@@ -67,8 +69,14 @@ package: build
 install: build
 	cmake --install $(BUILD)
 
+FORMAT_SOURCES = find app engine controls tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
+
 format:
-	find app engine controls tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(FORMAT_SOURCES) | xargs -0 clang-format -i
+
+# Fails on any file that .clang-format would change; `make format` fixes them.
+format-check: deps
+	$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

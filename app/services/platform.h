@@ -61,9 +61,9 @@ public:
 struct FileDialogRequest {
     QObject* owner = nullptr;
     QString title;
-    QStringList filters;     // Qt filter strings, e.g. "Text files (*.txt)"
-    int filterIndex = 0;     // 0-based
-    QString fileName;        // initial file (full path or name)
+    QStringList filters; // Qt filter strings, e.g. "Text files (*.txt)"
+    int filterIndex = 0; // 0-based
+    QString fileName;    // initial file (full path or name)
     QString initialDir;
     QString defaultExt;
     std::uint32_t flags = 0;
@@ -103,10 +103,10 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual bool openUrl(const QString& url) = 0;          // browser or mail program
-    virtual bool showShutDownDialog() = 0;                 // the desktop's own leave dialog
-    virtual bool startSystemInformation() = 0;             // the desktop's system information program
-    virtual bool showFindFiles() = 0;                      // the file manager
+    virtual bool openUrl(const QString& url) = 0; // browser or mail program
+    virtual bool showShutDownDialog() = 0;        // the desktop's own leave dialog
+    virtual bool startSystemInformation() = 0;    // the desktop's system information program
+    virtual bool showFindFiles() = 0;             // the file manager
     virtual void messageBeep(std::uint32_t type) = 0;
     virtual void beep(int frequencyHz, int durationMs) = 0;
 };

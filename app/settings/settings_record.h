@@ -15,13 +15,13 @@ inline constexpr Flag False = 0;
 struct SettingsRecord {
     Flag SaveGeometry = 0;
     std::int16_t ConstantCount = 0;
-    QString PaneFontName;   // 50 characters in the file
+    QString PaneFontName; // 50 characters in the file
     std::int16_t AutosavePeriod = 0;
     std::int16_t AutosaveTicks = 0;
-    QString DocumentPath;   // 256 characters in the file; "без названия" = untitled
+    QString DocumentPath; // 256 characters in the file; "без названия" = untitled
     std::uint8_t FilledCount = 0;
     std::array<Flag, 9> FilledFlags{};
-    Flag AngleMeasure = 0;  // -1 degrees, 0 radians
+    Flag AngleMeasure = 0; // -1 degrees, 0 radians
     std::int16_t WindowHeight = 0;
     std::int16_t WindowWidth = 0;
     Flag CenterWindow = 0;
@@ -29,12 +29,12 @@ struct SettingsRecord {
     std::int32_t PaneTextColor = 0;
     Flag Style3D = 0;
     Flag AutosaveOn = 0;
-    std::uint8_t SavedMark = 0;     // 123 once the settings dialog saved the record
+    std::uint8_t SavedMark = 0; // 123 once the settings dialog saved the record
     std::int16_t WindowLeft = 0;
     std::int16_t WindowTop = 0;
     std::uint8_t PaneFontSize = 0;
     Flag AlwaysTray = 0;
-    std::uint8_t StartState = 0;    // 0 normal, 1 minimized, 2 maximized
+    std::uint8_t StartState = 0; // 0 normal, 1 minimized, 2 maximized
 };
 
 inline constexpr int SettingsRecordSize = 362;

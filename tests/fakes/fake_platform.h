@@ -33,8 +33,9 @@ public:
 
     MsgResult messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,
                          const QString& caption, int defaultButton) override {
-        ShownBox b{ShownBox::Message, text, caption.isEmpty() ? ProgramTitle : caption, buttons,
-                   icon, defaultButton, {}};
+        ShownBox b{
+            ShownBox::Message, text, caption.isEmpty() ? ProgramTitle : caption, buttons, icon,
+            defaultButton,     {}};
         shown.push_back(b);
         if (onShow)
             onShow(b);
@@ -56,8 +57,9 @@ public:
 
     std::optional<QString> inputBox(const QString& prompt, const QString& caption,
                                     const QString& defaultText) override {
-        ShownBox b{ShownBox::Input, prompt, caption.isEmpty() ? ProgramTitle : caption,
-                   MsgButtons::OkCancel, MsgIcon::None, 0, defaultText};
+        ShownBox b{ShownBox::Input,      prompt,        caption.isEmpty() ? ProgramTitle : caption,
+                   MsgButtons::OkCancel, MsgIcon::None, 0,
+                   defaultText};
         shown.push_back(b);
         if (onShow)
             onShow(b);
@@ -114,11 +116,31 @@ public:
         if (fail)
             throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
     }
-    void setFontName(const QString& n) override { check(); fontName = n; calls.push_back({"font", n}); }
-    void setBold(bool b) override { check(); bold = b; calls.push_back({"bold", b ? "1" : "0"}); }
-    void setFontSize(double s) override { check(); fontSize = s; calls.push_back({"size", QString::number(s)}); }
-    void setColor(std::uint32_t c) override { check(); color = c; calls.push_back({"color", QString::number(c)}); }
-    void printText(const QString& t) override { check(); printed += t; calls.push_back({"print", t}); }
+    void setFontName(const QString& n) override {
+        check();
+        fontName = n;
+        calls.push_back({"font", n});
+    }
+    void setBold(bool b) override {
+        check();
+        bold = b;
+        calls.push_back({"bold", b ? "1" : "0"});
+    }
+    void setFontSize(double s) override {
+        check();
+        fontSize = s;
+        calls.push_back({"size", QString::number(s)});
+    }
+    void setColor(std::uint32_t c) override {
+        check();
+        color = c;
+        calls.push_back({"color", QString::number(c)});
+    }
+    void printText(const QString& t) override {
+        check();
+        printed += t;
+        calls.push_back({"print", t});
+    }
     void endDoc() override {
         check();
         documents.push_back(printed);
@@ -199,12 +221,26 @@ public:
     int findFilesRequests = 0;
     std::vector<std::pair<int, int>> sounds; // frequency, duration
     bool available = true;
-    bool openUrl(const QString& url) override { opened.push_back(url); return available; }
-    bool showShutDownDialog() override { ++shutDownRequests; return available; }
-    bool startSystemInformation() override { ++systemInfoRequests; return available; }
-    bool showFindFiles() override { ++findFilesRequests; return available; }
+    bool openUrl(const QString& url) override {
+        opened.push_back(url);
+        return available;
+    }
+    bool showShutDownDialog() override {
+        ++shutDownRequests;
+        return available;
+    }
+    bool startSystemInformation() override {
+        ++systemInfoRequests;
+        return available;
+    }
+    bool showFindFiles() override {
+        ++findFilesRequests;
+        return available;
+    }
     void messageBeep(std::uint32_t type) override { beeps.push_back(type); }
-    void beep(int frequencyHz, int durationMs) override { sounds.emplace_back(frequencyHz, durationMs); }
+    void beep(int frequencyHz, int durationMs) override {
+        sounds.emplace_back(frequencyHz, durationMs);
+    }
 };
 
 // A complete fake Platform; members are public so a test can script them.
