@@ -1,5 +1,5 @@
 // Factorizing the largest prime accepted, 999983, end to end: the sieve-based command beside
-// the classic trial-division algorithm on the same entry.
+// plain trial division on the same entry.
 #include "algebra/answer_block.h"
 #include "algebra/factorization.h"
 #include "services/platform.h"
@@ -44,8 +44,8 @@ void BM_Factorize999983(benchmark::State& state) {
 }
 BENCHMARK(BM_Factorize999983)->Unit(benchmark::kMicrosecond);
 
-// The same run with the prime list built by trial division, asking for waiting input after
-// every prime tried, as the original did.
+// The same run with the prime list built by trial division; with `askForInput` it also asks
+// for waiting input after every prime tried.
 void trialDivisionRun(bool askForInput) {
     const Regional regional = Regional::russian();
     TypingPrompts prompts;

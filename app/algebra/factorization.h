@@ -38,7 +38,7 @@ std::vector<int> primeFactors(int n, BusyIndicator* busy = nullptr);
 // The factors joined by "*".
 QString factorProductText(const std::vector<int>& factors);
 
-// The classic trial-division algorithm, kept as the reference the sieve is checked and
+// Plain trial division, kept as the reference the sieve is checked and
 // measured against: every candidate up to the bound is tried against every prime found so
 // far, asking the busy indicator for waiting input after each prime that does not divide.
 std::vector<int> trialDivisionPrimes(int bound, BusyIndicator* busy = nullptr);

@@ -1,16 +1,16 @@
 // Degree conversion in one pass.
 //
-// The classic rewrite walks the growing text: at every "sin", "cos" or "tan" it inserts
+// The rewrite, read literally, walks the growing text: at every "sin", "cos" or "tan" it inserts
 // "(" after the name, then scans forward from the next character with a bracket depth
 // and inserts "/180*3.1415926)" after the first character at which the depth is 0.
 // Every insertion lies ahead of the walk, so the walk's prefix is final, and each
-// forward scan sees the original characters plus the closing brackets of the scans
+// forward scan sees the text's own characters plus the closing brackets of the scans
 // made before it (never those of later ones). Here all forward scans run side by side
 // as the walk moves: a scan is "open" (depth > 0, waiting for a closing bracket) or
 // "negative" (depth < 0, waiting for an opening one). Open scans form a stack whose
 // depths fall strictly with age; negative scans only arise from malformed text and
 // live in a segment tree. A finished scan's closing bracket lowers the depth of every
-// younger scan by one, exactly as its inserted ")" did in the classic walk.
+// younger scan by one, exactly as its inserted ")" does in the literal walk.
 #include "calc/rewriting.h"
 
 #include <algorithm>

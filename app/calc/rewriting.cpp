@@ -203,7 +203,7 @@ int factorialAt(const QString& t, qsizetype i, qsizetype& width) {
 } // namespace
 
 namespace {
-// The classic three passes replace each "(k)!" once, and a replacement never forms a
+// Three whole-text passes would replace each "(k)!" once, and a replacement never forms a
 // new one that a later pass would see, so one forward pass gives the same text. The
 // patterns hold no comma, so commas can become points in the same pass.
 QString factorialPass(const QString& expression, bool points) {

@@ -29,7 +29,9 @@ public:
     virtual QString selectedText(bool mainPane) const = 0;
 
     virtual void setWindowCaption(const QString& caption) = 0;
-    // "Новый" repeats steps 1, 3, 4 and 6 of the window's load step.
+    // What "Новый" redoes of the window's loading: the beep, the main pane to the front
+    // with its menu check, an untitled document with its caption, and the date line as
+    // the results pane.
     virtual void repeatLoadSteps() = 0;
     // Captions of the menu items mnutime and mnudate.
     virtual void setClockCaptions(const QString& time, const QString& date) = 0;

@@ -1,4 +1,5 @@
-// The program's run-time failure: a classic error number and its description.
+// The program's run-time failure: its error number and description, as the error box
+// and error.txt show them.
 #pragma once
 
 #include <QString>
@@ -15,7 +16,7 @@ struct Failure : std::exception {
     QString description;
 };
 
-// Classic numbers used across the program.
+// Numbers used across the program.
 namespace failures {
 inline constexpr int InvalidArgument = 5; // "Invalid procedure call or argument"
 inline constexpr int SubscriptOutOfRange = 9;

@@ -188,7 +188,7 @@ QString PatternText(double value, const QString& pattern, const Regional& region
 }
 
 double leadingNumber(const QString& text) {
-    // Blanks are skipped wherever they stand, as the classic Val does.
+    // Blanks are skipped wherever they stand, between digits too: "1 2.5" reads as 12.5.
     std::string s;
     bool digitsSeen = false;
     bool pointSeen = false;

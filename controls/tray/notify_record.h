@@ -1,5 +1,5 @@
 // The notification record that every add, modify and delete of the icon carries:
-// the fields of the classic first-version icon-data block, in their order.
+// the fields of the first-version icon-data block, in their order.
 #pragma once
 
 #include "pennic_export.h"

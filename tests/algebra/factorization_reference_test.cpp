@@ -1,4 +1,4 @@
-// The sieve must give exactly the answers of the classic trial-division algorithm.
+// The sieve must give exactly the answers of plain trial division.
 #include "algebra/factorization.h"
 
 #include <algorithm>

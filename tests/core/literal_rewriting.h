@@ -1,4 +1,4 @@
-// The rewriting steps written out exactly as the classic algorithm does them: every
+// The rewriting steps written out literally, the slow way round: every
 // position of the growing text, every k, one whole-text scan each. Slow on purpose;
 // the fast versions must give the same text for every input.
 #pragma once
@@ -8,7 +8,7 @@
 
 namespace korvel::testing {
 
-// Left$ and Mid$ with 1-based positions, as the classic code used them.
+// Left$ and Mid$ with 1-based positions, so the steps read as they are described.
 inline QString left1(const QString& s, qsizetype n) {
     return s.left(std::max<qsizetype>(n, 0));
 }

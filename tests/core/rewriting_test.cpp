@@ -48,7 +48,7 @@ TEST(DegreeConversion, ExamplesAndOddShapes) {
 }
 
 // Random texts made of name pieces, brackets and a few other characters, compared
-// against the classic algorithm character for character.
+// against the literal rewriting character for character.
 QString randomText(std::mt19937& rng, int maxPieces, bool bracketHeavy) {
     static const char* const pieces[] = {"sin", "cos",  "tan",  "s",  "i",  "n",  "c", "o",
                                          "t",   "a",    "(",    ")",  "1",  "30", "x", "+",
@@ -69,7 +69,7 @@ QString randomText(std::mt19937& rng, int maxPieces, bool bracketHeavy) {
     return s;
 }
 
-TEST(DegreeConversion, SamePathAsClassicScanOnGeneratedTexts) {
+TEST(DegreeConversion, SameTextAsTheLiteralScanOnGeneratedTexts) {
     std::mt19937 rng(20240305);
     int differences = 0;
     for (int round = 0; round < 60000; ++round) {
@@ -131,7 +131,7 @@ TEST(Factorials, ExpansionTable) {
     EXPECT_EQ(expandFactorials(QStringLiteral("(171)!")).count(QLatin1Char('*')), 170);
 }
 
-TEST(Factorials, SameTextAsClassicPassesOnGeneratedTexts) {
+TEST(Factorials, SameTextAsThreeWholeTextPassesOnGeneratedTexts) {
     static const char* const pieces[] = {"(",  ")",   "!",   "1",    "0",    "5",     "9", "12",
                                          "99", "100", "999", "(3)!", "(1)!", "(12)!", "*", " "};
     std::mt19937 rng(7);
@@ -185,7 +185,7 @@ TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
     EXPECT_EQ(substituteConstants(QStringLiteral("e"), tiny, comma), QStringLiteral("1E-05"));
 }
 
-// The classic step: each constant over the whole text in turn (Qt's own replace).
+// The literal step: each constant over the whole text in turn (Qt's own replace).
 QString wholeTextConstants(QString text, const std::vector<Constant>& constants,
                            const Regional& regional) {
     for (const Constant& c : constants) {

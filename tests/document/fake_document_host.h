@@ -48,7 +48,8 @@ public:
     }
 
     void setWindowCaption(const QString& c) override { caption = c; }
-    // Steps 1, 3, 4 and 6 of the load step as the main window performs them.
+    // What the main window redoes for "Новый" (the beep aside): the main pane in front,
+    // an untitled document with its caption, the date line as the results pane.
     void repeatLoadSteps() override {
         ++loadStepRepeats;
         mainCurrent = true;
