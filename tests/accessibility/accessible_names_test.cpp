@@ -1,5 +1,6 @@
 // Every pane, button, field and menu item of every window has a name a screen
 // reader can speak.
+#include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
 #include "reference/form3.h"
 #include "reference/frm_about.h"
@@ -64,9 +65,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         program = std::make_unique<Program>(fake.platform(), Regional::russian(), dir.path());
-        program->settings.SavedMark = 123;
-        program->settings.PaneFontName = QStringLiteral("DejaVu Sans");
-        program->settings.PaneFontSize = 10;
+        program->settings = testing::usableSettings();
     }
 
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // The main window's menus reach the reference and About windows through the
 // program's windows: the check mark, restoring, minimising and closing, and
 // the main window hidden while the About window is open.
+#include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
 #include "reference/form3.h"
 #include "reference/frm_about.h"
@@ -25,14 +26,7 @@ protected:
         program = std::make_unique<Program>(fake.platform(), Regional::russian(), home.path());
         program->dialogs().CancelError = true;
         windows = std::make_unique<ProgramWindows>(*program, [] {});
-        SettingsRecord& s = program->settings;
-        s.SavedMark = 123;
-        s.PaneFontName = QStringLiteral("DejaVu Sans");
-        s.PaneFontSize = 10;
-        s.PaneBackColor = 0xFFFFFF;
-        s.CenterWindow = True;
-        s.WindowWidth = 600 * 15;
-        s.WindowHeight = 400 * 15;
+        program->settings = usableSettings();
         windows->showMainWindow();
         main = windows->mainWindow();
         ASSERT_NE(main, nullptr);

@@ -1,6 +1,6 @@
 // The real message and input boxes: title, Russian buttons, icon, default
 // button and the answer of each button.
-#include "modal_driver.h"
+#include "common/when_modal.h"
 #include "services/qt/qt_prompts.h"
 
 #include <QAbstractButton>

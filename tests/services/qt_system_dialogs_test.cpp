@@ -1,5 +1,5 @@
 // The real Qt dialogs behind the requests: set-up, answers, cancels.
-#include "modal_driver.h"
+#include "common/when_modal.h"
 #include "services/qt/colors.h"
 #include "services/qt/font_color_dialog.h"
 #include "services/qt/qt_platform.h"

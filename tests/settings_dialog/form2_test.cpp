@@ -1,5 +1,6 @@
 #include "settings/dialog/form2.h"
 
+#include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 #include "settings/dialog/colour_swatch.h"
@@ -24,6 +25,7 @@
 using namespace korvel;
 using korvel::testing::FakePlatform;
 using korvel::testing::FakeSystemDialogs;
+using korvel::testing::usableSettings;
 
 namespace {
 
@@ -68,14 +70,10 @@ protected:
     // A record as a previous "Сохранить" left it.
     void savedRecord() {
         SettingsRecord& s = program->settings;
-        s.SavedMark = 123;
+        s = usableSettings();
         s.PaneFontName = QStringLiteral("Arial") + QString(45, ' ');
-        s.PaneFontSize = 10;
         s.WindowHeight = twips(400, twipsPerPixelY());
         s.WindowWidth = twips(600, twipsPerPixelX());
-        s.CenterWindow = True;
-        s.Style3D = True;
-        s.PaneBackColor = 0x00FFFFFF;
         s.PaneTextColor = 0x00000080;
     }
 

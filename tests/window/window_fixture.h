@@ -3,6 +3,8 @@
 // windows while they are open.
 #pragma once
 
+#include "common/usable_settings.h"
+#include "common/when_modal.h"
 #include "document/clock_face.h"
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
@@ -27,52 +29,6 @@
 #include <memory>
 
 namespace korvel::testing {
-
-// A record the main window can take: as the settings dialog saves it.
-inline SettingsRecord usableSettings() {
-    SettingsRecord s;
-    s.SavedMark = 123;
-    s.PaneFontName = QStringLiteral("DejaVu Sans");
-    s.PaneFontSize = 10;
-    s.PaneBackColor = 0xFFFFFF;
-    s.PaneTextColor = 0;
-    s.Style3D = True;
-    s.CenterWindow = True;
-    s.WindowWidth = 600 * 15;
-    s.WindowHeight = 400 * 15;
-    return s;
-}
-
-// Runs `act` on the next modal window that opens (polling, as a user would see it).
-// The action runs once; `timeoutMs` guards a test against waiting forever.
-inline void whenModal(std::function<void(QWidget*)> act, QWidget* notThis = nullptr,
-                      int timeoutMs = 5000) {
-    auto* poll = new QTimer;
-    auto remaining = std::make_shared<int>(timeoutMs / 10);
-    auto seen = std::make_shared<QPointer<QWidget>>();
-    QObject::connect(poll, &QTimer::timeout, [poll, act, notThis, remaining, seen] {
-        QWidget* modal = QApplication::activeModalWidget();
-        // Acted on at its second sighting: by then the window's own event loop runs
-        // (the first can come while it is still being shown).
-        const bool open = modal && modal != notThis && modal->isVisible();
-        const bool again = open && seen->data() == modal;
-        *seen = open ? modal : nullptr;
-        if (again) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-            return;
-        }
-        if (--*remaining <= 0) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no modal window appeared";
-            if (modal)
-                modal->close();
-        }
-    });
-    poll->start(10);
-}
 
 inline QAction* action(QWidget* window, const char* name) {
     auto* a = window->findChild<QAction*>(QLatin1String(name));
