@@ -47,9 +47,16 @@ int countOf(double value) {
     return static_cast<int>(rounded);
 }
 
+// A file shorter than one record holds no header: it reads as zero bytes.
+QByteArray headerOf(RecordFile& file) {
+    if (file.size() < ConstantRecordSize)
+        return QByteArray(ConstantRecordSize, '\0');
+    return file.read(1);
+}
+
 // The count, limited to the constant records the file really holds.
 int usableCount(RecordFile& file) {
-    const int count = countOf(valueField(file.read(1)));
+    const int count = countOf(valueField(headerOf(file)));
     const qint64 present = std::max<qint64>(0, file.recordCount() - 1);
     return static_cast<int>(std::min<qint64>(count, present));
 }
@@ -81,7 +88,7 @@ ConstantsFile::ConstantsFile(QString folder) : path_(programPath(folder, Constan
 
 int ConstantsFile::readCount() {
     RecordFile file(path_, ConstantRecordSize);
-    return countOf(valueField(file.read(1)));
+    return countOf(valueField(headerOf(file)));
 }
 
 std::vector<Constant> ConstantsFile::readAll() {
@@ -96,7 +103,7 @@ std::vector<Constant> ConstantsFile::readAll() {
 
 void ConstantsFile::append(const Constant& constant) {
     RecordFile file(path_, ConstantRecordSize);
-    QByteArray header = file.read(1);
+    QByteArray header = headerOf(file);
     const int count = usableCount(file) + 1;
     // The record goes first: a failure in between leaves an ignored record behind,
     // never a header that counts a record that is not there.
