@@ -48,9 +48,16 @@ int countOf(double value) {
     return static_cast<int>(rounded);
 }
 
+// A file shorter than one record holds no header: it reads as zero bytes.
+QByteArray headerOf(RecordFile& file) {
+    if (file.size() < ConstantRecordSize)
+        return QByteArray(ConstantRecordSize, '\0');
+    return file.read(1);
+}
+
 // The count, limited to the constant records the file really holds.
 int usableCount(RecordFile& file) {
-    const int count = countOf(valueField(file.read(1)));
+    const int count = countOf(valueField(headerOf(file)));
     const qint64 present = std::max<qint64>(0, file.recordCount() - 1);
     return static_cast<int>(std::min<qint64>(count, present));
 }
@@ -87,7 +94,7 @@ int ConstantsFile::readCount() {
 
 int readConstantCount(QIODevice& device) {
     RecordFile file(device, ConstantRecordSize);
-    return countOf(valueField(file.read(1)));
+    return countOf(valueField(headerOf(file)));
 }
 
 std::vector<Constant> ConstantsFile::readAll() {
@@ -112,7 +119,7 @@ void ConstantsFile::append(const Constant& constant) {
 
 void appendConstant(QIODevice& device, const Constant& constant) {
     RecordFile file(device, ConstantRecordSize);
-    QByteArray header = file.read(1);
+    QByteArray header = headerOf(file);
     const int count = usableCount(file) + 1;
     // The record goes first: a failure in between leaves an ignored record behind,
     // never a header that counts a record that is not there.

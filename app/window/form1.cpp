@@ -235,19 +235,60 @@ int Form1::twipsY(int pixels) const {
     return static_cast<int>(std::lround(pixels * twipsPerPixel(this).y));
 }
 
+QMargins Form1::frameMargins() const {
+    return frameSource ? frameSource() : qtFrameMargins(*this);
+}
+
 QSize Form1::outerSize() const {
-    // Before the window is mapped, Qt knows no frame: the outer size is the client size.
-    return isVisible() ? frameGeometry().size() : size();
+    return size().grownBy(frameMargins());
 }
 
 void Form1::setOuterSize(const QSize& outer) {
-    const QSize frameExtra = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    const QSize client(std::max(1, outer.width() - frameExtra.width()),
-                       std::max(1, outer.height() - frameExtra.height()));
+    wantedOuter_ = outer;
+    wantedFrame_ = frameMargins();
+    wantedClient_ = clientSizeFor(outer, wantedFrame_);
     if (fixedBorder_)
-        setFixedSize(client);
+        setFixedSize(wantedClient_);
     else
-        resize(client);
+        resize(wantedClient_);
+}
+
+void Form1::followFrame() {
+    // A window manager tells the frame only once the window is mapped (Qt sees it
+    // with the move that follows): the outer size set before then is made good.
+    if (!wantedOuter_ || !isVisible() || (windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+        return;
+    if (size() != wantedClient_) {
+        wantedOuter_.reset(); // resized since, by the user or the window manager
+        return;
+    }
+    if (frameMargins() != wantedFrame_)
+        setOuterSize(*wantedOuter_);
+}
+
+void Form1::liftFixedBorder() {
+    if (!fixedBorder_)
+        return;
+    fixedBorder_ = false;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Form1::setStateUnlocked(Qt::WindowStates state) {
+    // A fixed border holds the size; it does not forbid maximizing.
+    if (state & Qt::WindowMaximized)
+        liftFixedBorder();
+    setWindowState(state);
+}
+
+void Form1::showAgain() {
+    // Minimized and hidden (in the notification area, its icon gone) nothing
+    // would be left to click.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 // ---- the body: frames, banners, clock ----
@@ -451,11 +492,18 @@ void Form1::setReferenceOpen(bool open) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    followFrame();
     Form_Resize();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    followFrame();
 }
 
 void Form1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    followFrame();
     Form_Resize();
 }
 

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -59,6 +60,9 @@ public:
 
     // Shows MNUPOPUP at a screen position; QMenu::exec unless a test puts in its own.
     std::function<void(QMenu& popup, const QPoint& at)> showPopup;
+    // The window manager's frame around the client area; Qt's own unless a test
+    // puts in a fake one.
+    std::function<QMargins()> frameSource;
 
     // Workspace, read back by tests and other windows.
     bool degrees() const;
@@ -153,13 +157,20 @@ public:
     int pixelsY(int twips) const;
     int twipsX(int pixels) const;
     int twipsY(int pixels) const;
-    // The window's outer size and its change, in pixels.
+    // The window's outer size and its change, in pixels. The outer size set
+    // holds also when the window manager's frame becomes known only later (after
+    // the window is mapped): the client area then follows, until the user resizes.
     QSize outerSize() const;
     void setOuterSize(const QSize& size);
+    QMargins frameMargins() const;
+    // The window brought back from hidden or minimized (the About window's and the
+    // settings dialog's way back): shown in its normal state.
+    void showAgain();
 
 protected:
     void closeEvent(QCloseEvent* event) override; // Form_Unload
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -176,6 +187,9 @@ private:
     void writeDateLine();
     void connectMenu();
     void layoutBody();
+    void followFrame();
+    void liftFixedBorder();
+    void setStateUnlocked(Qt::WindowStates state);
     void bringToFront(QGroupBox* frame);
     void applySettings(bool first);
     void settingsFailed();
@@ -199,6 +213,12 @@ private:
     QString lastAnswer_;
     bool firstApplication_ = true;
     bool fixedBorder_ = false;
+    // The outer size last set, with the frame and client size it was set with.
+    std::optional<QSize> wantedOuter_;
+    QMargins wantedFrame_;
+    QSize wantedClient_;
+    // The autosave's own save (and its dialog or box) is under way.
+    bool autosaving_ = false;
     bool inResize_ = false;
     bool factorizing_ = false;
     bool closePending_ = false;

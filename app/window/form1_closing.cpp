@@ -64,15 +64,11 @@ bool Form1::Form_Unload() {
 }
 
 void Form1::storeGeometryAndWrite() {
-    // A minimized or maximized window stores the rectangle it has when normal.
-    QRect outer = frameGeometry();
-    if (isMinimized() || isMaximized() || isFullScreen()) {
-        const QMargins frame(geometry().left() - frameGeometry().left(),
-                             geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(),
-                             frameGeometry().bottom() - geometry().bottom());
-        outer = normalGeometry().marginsAdded(frame);
-    }
+    // The outer rectangle, as the settings application places and sizes it. A
+    // minimized or maximized window stores the rectangle it has when normal.
+    const bool normal = !(isMinimized() || isMaximized() || isFullScreen());
+    const QRect outer =
+        normal ? QRect(pos(), outerSize()) : normalGeometry().marginsAdded(frameMargins());
     storeWindowGeometry(program_.settings, outer);
     try {
         writeSettings(program_.folder, program_.settings);

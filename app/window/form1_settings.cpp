@@ -91,6 +91,10 @@ void Form1::applySettings(bool first) {
 
     rebuildConstantsMenu();
 
+    // A border fixed by the minimum-size snap holds only until the settings
+    // apply again: their size and state are the user's choice.
+    liftFixedBorder();
+
     Qt::WindowStates state = windowState();
     if (s.StartState == 1)
         state = (state & ~Qt::WindowMaximized) | Qt::WindowMinimized;
@@ -99,7 +103,7 @@ void Form1::applySettings(bool first) {
     else if (s.StartState == 0)
         state &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state != windowState())
-        setWindowState(state);
+        setStateUnlocked(state);
 
     s.AutosaveTicks = 0;
     Timer1->stop();
@@ -169,10 +173,9 @@ void Form1::applySettings(bool first) {
         }
     }
 
+    // A window shown for the first time learns its frame only once it is mapped;
+    // setOuterSize keeps the outer size then (followFrame).
     show();
-    // Only a shown window knows its frame: size it again so the outer size is right.
-    if (sized && !isMinimized() && !isMaximized())
-        setOuterSize(QSize(pixelsX(s.WindowWidth), pixelsY(s.WindowHeight)));
 }
 
 void Form1::settingsFailed() {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace korvel {
 
@@ -63,14 +64,23 @@ void Form1::buildTray(std::unique_ptr<TrayBackend> area, std::unique_ptr<PennicP
 // ---- autosave ----
 
 void Form1::Timer2_Timer() {
+    // While the autosave's own name dialog or failure box is open, the ticks
+    // that its event loop lets through do not count: a second save would stack
+    // a second dialog on the first, and its end would take the banner away.
+    if (autosaving_)
+        return;
     SettingsRecord& s = program_.settings;
     s.AutosaveTicks = static_cast<std::int16_t>(s.AutosaveTicks + 1);
     if (s.AutosaveTicks != s.AutosavePeriod)
         return;
     showSavingBanner();
     s.AutosaveTicks = 0;
-    // A save dialog opened here lets later ticks run; they count on and save again.
+    autosaving_ = true;
     const QPointer<Form1> alive(this);
+    const auto over = qScopeGuard([&] {
+        if (alive)
+            autosaving_ = false;
+    });
     documentCommands_->mnusave_click();
     if (alive)
         hideSavingBanner();
@@ -118,7 +128,7 @@ void Form1::removeTrayIcon() {
 }
 
 void Form1::leaveTray(Qt::WindowState state) {
-    setWindowState(state);
+    setStateUnlocked(state);
     show();
     raise();
     activateWindow();

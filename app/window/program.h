@@ -31,10 +31,10 @@ public:
     CdlgEx& dialogs();
 
     // Hooks the start routine installs so windows can reach each other.
-    std::function<void()> showMainWindow;           // creating the main window when none exists
-    std::function<void()> startSettingsApplication; // starts Timer1 of the main window
-    std::function<void()> quit;                     // ends the program at once
-    std::function<void()> showAbout;                // the About window
+    std::function<void()> showMainWindow; // normal, not minimized; created when none exists
+    std::function<void()> startSettingsApplication;      // starts Timer1 of the main window
+    std::function<void()> quit;                          // ends the program at once
+    std::function<void()> showAbout;                     // the About window
     std::function<void(bool open)> referenceOpenChanged; // checks/unchecks mnusprav
     std::function<void()> showReference;    // mnudopmaterial: show Form3, check mnusprav
     std::function<void()> restoreReference; // mnusprav while checked: Form3 to normal state

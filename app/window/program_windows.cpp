@@ -78,7 +78,7 @@ void ProgramWindows::showMainWindow() {
         createMainWindow();
         return;
     }
-    form1_->show();
+    form1_->showAgain();
 }
 
 void ProgramWindows::startSettingsApplication() {

@@ -1,5 +1,7 @@
 #include "window/window_geometry.h"
 
+#include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -15,6 +17,18 @@ void storeIfFits(std::int16_t& field, long long pixels) {
 }
 
 } // namespace
+
+QMargins qtFrameMargins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+QSize clientSizeFor(const QSize& outer, const QMargins& frame) {
+    return QSize(std::max(1, outer.width() - frame.left() - frame.right()),
+                 std::max(1, outer.height() - frame.top() - frame.bottom()));
+}
 
 void storeWindowGeometry(SettingsRecord& record, const QRect& outerPixels) {
     storeIfFits(record.WindowLeft, outerPixels.left());

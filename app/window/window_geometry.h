@@ -4,7 +4,11 @@
 
 #include "settings/settings_record.h"
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
+
+class QWidget;
 
 namespace korvel {
 
@@ -16,6 +20,13 @@ inline constexpr int Form1MinimumHeight = 2940;
 
 // The close handler stores screen pixels times 15, whatever the screen.
 inline constexpr int StoredTwipsPerPixel = 15;
+
+// What the window manager draws around a window's client area, as Qt knows it:
+// nothing before the window is first mapped, and nothing without a window manager.
+QMargins qtFrameMargins(const QWidget& window);
+
+// The client size that gives `outer` inside `frame`; never below 1 x 1.
+QSize clientSizeFor(const QSize& outer, const QMargins& frame);
 
 // Stores the window's outer rectangle (screen pixels). A value that does not fit
 // its 16-bit field keeps the field's previous value.

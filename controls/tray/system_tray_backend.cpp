@@ -1,5 +1,6 @@
 #include "system_tray_backend.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace korvel {
@@ -20,7 +21,10 @@ QList<int> activationMessages(QSystemTrayIcon::ActivationReason reason) {
     return {};
 }
 
-SystemTrayBackend::SystemTrayBackend(QObject* parent) : QObject(parent) {}
+SystemTrayBackend::SystemTrayBackend(QObject* parent) : QObject(parent) {
+    blocked_ =
+        std::make_unique<BlockedTrayClicks>([this](int message) { deliverLater({message}); });
+}
 
 SystemTrayBackend::~SystemTrayBackend() {
     dropIcon();
@@ -32,7 +36,9 @@ bool SystemTrayBackend::add(const NotifyRecord& record) {
     icon_ = new QSystemTrayIcon(record.hIcon);
     icon_->setToolTip(record.szTip);
     connect(icon_, &QSystemTrayIcon::activated, this, &SystemTrayBackend::onActivated);
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
     icon_->show();
+    blocked_->watch(BlockedTrayClicks::newIconWindow(before));
     return true;
 }
 
@@ -54,6 +60,7 @@ bool SystemTrayBackend::remove(const NotifyRecord&) {
 void SystemTrayBackend::dropIcon() {
     if (!icon_)
         return;
+    blocked_->watch(nullptr);
     icon_->disconnect(this);
     icon_->hide();
     // Removal may be asked for from inside the icon's own activation signal.
@@ -62,15 +69,19 @@ void SystemTrayBackend::dropIcon() {
 }
 
 void SystemTrayBackend::onActivated(QSystemTrayIcon::ActivationReason reason) {
+    deliverLater(activationMessages(reason));
+}
+
+void SystemTrayBackend::deliverLater(const QList<int>& messages) {
     // The icon's own window is still inside its mouse handler here, and hiding
     // the icon deletes that window: a handler that removes the icon or runs a
     // pop-up menu gets the click once that handler is over.
     QMetaObject::invokeMethod(
         this,
-        [this, reason] {
+        [this, messages] {
             // A handler may destroy the control, and with it this backend.
             const QPointer<SystemTrayBackend> alive(this);
-            for (int message : activationMessages(reason)) {
+            for (int message : messages) {
                 deliver(message);
                 if (!alive)
                     return;

@@ -1,12 +1,14 @@
 // The notification area of the desktop, through QSystemTrayIcon.
 #pragma once
 
+#include "blocked_tray_clicks.h"
 #include "pennic_export.h"
 #include "tray_backend.h"
 
 #include <QList>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <memory>
 
 namespace korvel {
 
@@ -30,9 +32,12 @@ public:
 
 private:
     void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void deliverLater(const QList<int>& messages);
     void dropIcon();
 
     QSystemTrayIcon* icon_ = nullptr;
+    // The icon's clicks while a modal window blocks its window.
+    std::unique_ptr<BlockedTrayClicks> blocked_;
 };
 
 } // namespace korvel

@@ -6,6 +6,11 @@ expression, evaluates it with Ctrl+F3, reads the main pane back through the
 clipboard, copies it into the results pane, then closes with Ctrl+Q answering
 the questions and checks what was written to disk.
 
+Then, without and (when openbox is installed) with a window manager: three
+start -> close cycles must leave options.calc byte for byte as the first one
+left it, the stored size being the window's outer size; and after the settings
+failure path (a font size of 0), "Сохранить" must open a new main window.
+
 Exit codes: 0 passed, 1 failed, 77 skipped (no X server could be started).
 """
 
@@ -86,6 +91,127 @@ def clipboard():
     return run(["xclip", "-o", "-selection", "clipboard"]).stdout
 
 
+def stop(proc):
+    """Ends a helper process and waits, so an X server leaves no stale socket."""
+    if proc and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def start_window_manager():
+    """openbox on the private display, or None when it is not installed."""
+    if not shutil.which("openbox"):
+        return None
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Ready once it has claimed the screen (its check window on the root).
+    wait_for(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout
+             or wm.poll() is not None, 10, "the window manager")
+    if wm.poll() is not None:
+        fail("openbox did not start")
+    return wm
+
+
+def start_program(program, env):
+    """Starts the program and clicks its splash away."""
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    time.sleep(1.0)
+    wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
+             "the splash window")
+    xdotool("mousemove", "640", "512", "click", "1")
+    return proc
+
+
+def wait_end(proc, what):
+    try:
+        proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        fail(f"the program did not end after {what}")
+    output = proc.stdout.read()
+    if proc.returncode != 0:
+        fail(f"the program ended with {proc.returncode}: {output}")
+
+
+def close_main_window(wid):
+    """Empties the results pane (nothing to save) and leaves with Ctrl+Q, Yes."""
+    xdotool("windowfocus", "--sync", wid)
+    time.sleep(0.3)
+    key("shift+Delete")                # Очистить текущее окно: the results pane is in front
+    key("ctrl+q")
+    time.sleep(0.5)
+    key("Return")                      # "Вы действительно хотите выйти из программы?" -> Да
+
+
+def geometry_text(rec):
+    height, width = struct.unpack_from("<hh", rec, 335)
+    left, top = struct.unpack_from("<hh", rec, 354)
+    return f"{width}x{height} twips at {left},{top}"
+
+
+def geometry_cycles(program, env, options, mode):
+    """Three start -> close cycles: the record must not move after the first."""
+    with open(options, "wb") as f:
+        f.write(options_record())
+    records = []
+    for cycle in range(3):
+        proc = start_program(program, env)
+        wid = wait_for(lambda: find_window(TITLE), 20, f'the window "{TITLE}"')
+        time.sleep(1.0)                # the frame and the settings application settle
+        close_main_window(wid)
+        wait_end(proc, "Ctrl+Q")
+        rec = open(options, "rb").read()
+        log(f"{mode}: cycle {cycle + 1} stored {geometry_text(rec)}")
+        records.append(rec)
+    height, width = struct.unpack_from("<hh", records[0], 335)
+    if (width, height) != (9000, 6000):
+        fail(f"{mode}: the 600x400 window was stored as {width}x{height} twips")
+    for cycle, rec in enumerate(records[1:], start=2):
+        if rec != records[0]:
+            diff = [i for i in range(min(len(rec), len(records[0]))) if rec[i] != records[0][i]]
+            fail(f"{mode}: cycle {cycle} changed options.calc at bytes {diff}: {geometry_text(rec)}")
+    log(f"{mode}: options.calc byte for byte the same after 3 cycles")
+
+
+def settings_failure_path(program, env, options, mode):
+    """A font size of 0: the error box, then the dialog; "Сохранить" opens a new main window."""
+    rec = bytearray(options_record())
+    rec[358] = 0
+    with open(options, "wb") as f:
+        f.write(bytes(rec))
+    proc = start_program(program, env)
+
+    def answer_box():
+        # The box "Ошибка при загрузке настроек" (captioned Korvel) comes first.
+        dialog = find_window("Настройки")
+        if not dialog:
+            box = find_window("Korvel")
+            if box:
+                xdotool("windowfocus", "--sync", box)
+                key("Return")
+        return dialog
+
+    dialog = wait_for(answer_box, 20, 'the dialog "Настройки" after the failure box')
+    time.sleep(0.5)
+    # "Сохранить" lies at 2160,5400 twips (1455 x 375) in the dialog.
+    xdotool("mousemove", "--window", dialog, str((2160 + 1455 // 2) // 15), str((5400 + 375 // 2) // 15),
+            "click", "1")
+    wid = wait_for(lambda: proc.poll() is not None or find_window(TITLE), 20, "a new main window")
+    if proc.poll() is not None:
+        fail(f'{mode}: the program ended after "Сохранить" on the settings failure path')
+    stored = open(options, "rb").read()
+    if stored[358] != 8:
+        fail(f"{mode}: the font size byte is {stored[358]} after saving 0")
+    log(f'{mode}: "Сохранить" stored font size 8 and opened a new main window ({wid})')
+    # Its close asks nothing: the questions stay skipped after the failure path.
+    xdotool("windowfocus", "--sync", wid)
+    time.sleep(0.3)
+    key("ctrl+q")
+    wait_end(proc, "Ctrl+Q after the settings failure path")
+
+
 def start_display():
     """Returns (display, process) of a private Xvfb, or exits with SKIP."""
     if not shutil.which("Xvfb"):
@@ -128,13 +254,8 @@ def main():
                    QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         log(f"program folder {home}, display {display}")
-        proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-
         # The splash window waits for a click; it is centred on the screen.
-        time.sleep(1.0)
-        wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
-                 "the splash window")
-        xdotool("mousemove", "640", "512", "click", "1")
+        proc = start_program(program, env)
         log("splash clicked away")
 
         wid = wait_for(lambda: find_window(TITLE), 20, f'the window "{TITLE}"')
@@ -166,13 +287,7 @@ def main():
         key("Return")                      # the save dialog
         log("close questions answered, document named")
 
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end after Ctrl+Q")
-        output = proc.stdout.read()
-        if proc.returncode != 0:
-            fail(f"the program ended with {proc.returncode}: {output}")
+        wait_end(proc, "Ctrl+Q")
 
         saved = doc + ".txt"
         if not os.path.exists(saved):
@@ -189,11 +304,23 @@ def main():
         if width <= 0 or height <= 0 or width % 15 or height % 15:
             fail(f"stored geometry {width}x{height} twips is not a pixel size times 15")
         log(f"options.calc: 362 bytes, geometry {width // 15}x{height // 15} px stored")
+
+        geometry_cycles(program, env, options, "no window manager")
+        settings_failure_path(program, env, options, "no window manager")
+        wm = start_window_manager()
+        if wm:
+            try:
+                geometry_cycles(program, env, options, "openbox")
+                settings_failure_path(program, env, options, "openbox")
+            finally:
+                stop(wm)
+        else:
+            log("openbox is not installed: the window-manager runs are left out")
         log("PASSED")
     finally:
         if proc and proc.poll() is None:
             proc.kill()
-        xvfb.kill()
+        stop(xvfb)
         shutil.rmtree(home, ignore_errors=True)
 
 

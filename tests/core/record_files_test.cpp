@@ -189,6 +189,27 @@ TEST_F(ConstantsFileTest, UnusableHeaderFailsAndLeavesEverythingAlone) {
     EXPECT_EQ(fileBytes(path("error.txt")), QByteArray("line\r\n"));
 }
 
+TEST_F(ConstantsFileTest, AFileShorterThanOneRecordHoldsNoConstants) {
+    const QString p = path("constants.calc");
+    // Text whose bytes 5 to 12 would read as an unusable count, were they a header.
+    for (const QByteArray& shortFile :
+         {QByteArray("not a constants file\r\n"), QByteArray(52, '\xFF'), QByteArray(13, '\x80')}) {
+        SCOPED_TRACE(shortFile.size());
+        writeBytes(p, shortFile);
+        ConstantsFile file(folder());
+        EXPECT_EQ(file.readCount(), 0);
+        EXPECT_TRUE(file.readAll().empty());
+        EXPECT_FALSE(file.remove(QStringLiteral("pi")));
+        EXPECT_EQ(fileBytes(p), shortFile);
+        // Appending writes a header of zero bytes counting one, then the constant.
+        file.append({QStringLiteral("pi"), 3.5, {}});
+        const QByteArray bytes = fileBytes(p);
+        ASSERT_EQ(bytes.size(), 106);
+        EXPECT_EQ(bytes.left(53), headerRecord(1.0));
+        EXPECT_EQ(file.readAll().size(), 1u);
+    }
+}
+
 TEST_F(ConstantsFileTest, EmptyTruncatedAndGarbageFilesNeverCrash) {
     const QString p = path("constants.calc");
     writeBytes(p, {});

@@ -610,11 +610,33 @@ TEST_F(Form2Test, DialogFailuresAreLoggedUnderTheirOwnNames) {
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(Form2Test, AFontSizeWithAFractionIsStoredRoundedHalvesToEven) {
+    savedRecord();
+    const struct {
+        const char* entry;
+        int stored;
+    } rows[] = {{"13,5", 14}, {"12,5", 12}, {"8,0", 8}, {" 10,6 ", 11}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        fake.prompts.shown.clear();
+        open();
+        child<QComboBox>("Combo1")->setEditText(QString::fromUtf8(r.entry));
+        click("Command1");
+        EXPECT_TRUE(fake.prompts.messages().empty());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), QString::number(r.stored));
+        EXPECT_EQ(program->settings.PaneFontSize, r.stored);
+        const QByteArray file = optionsBytes();
+        ASSERT_EQ(file.size(), SettingsRecordSize);
+        EXPECT_EQ(static_cast<std::uint8_t>(file[358]), r.stored);
+    }
+}
+
 TEST_F(Form2Test, FontSizesThePanesCannotTakeKeepTheDialogOpen) {
     savedRecord();
     const SettingsRecord before = program->settings;
     open();
-    for (const char* entry : {"abc", "300", "-5", "10.5", ""}) {
+    for (const char* entry : {"abc", "300", "-5", "10.5", "255,5", ""}) {
         SCOPED_TRACE(entry);
         fake.prompts.shown.clear();
         child<QComboBox>("Combo1")->setEditText(QString::fromUtf8(entry));

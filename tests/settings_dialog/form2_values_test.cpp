@@ -5,7 +5,7 @@
 using namespace korvel;
 using namespace korvel::form2;
 
-TEST(Form2Values, FontSizeEntries) {
+TEST(Form2Values, FontSizeEntriesAreNumbersRoundedHalvesToEven) {
     struct Row {
         const char* text;
         std::optional<std::uint8_t> size;
@@ -18,20 +18,40 @@ TEST(Form2Values, FontSizeEntries) {
         {"1", 1},
         {"0", 8},
         {"00", 8},
+        // A fraction is rounded, halves to the even neighbour.
+        {"13,5", 14},
+        {"12,5", 12},
+        {"8,0", 8},
+        {"10,4", 10},
+        {"10,6", 11},
+        {"255,4", 255},
+        {"0,4", 8},
+        {",5", 8},
+        {"+8", 8},
+        {"0008", 8},
+        {"1e2", 100},
+        // Out of range after rounding, or not a number.
+        {"255,5", std::nullopt},
         {"256", std::nullopt},
         {"300", std::nullopt},
         {"-5", std::nullopt},
-        {"10.5", std::nullopt},
-        {"10,5", std::nullopt},
+        {"-0,6", std::nullopt},
+        {"10.5", std::nullopt}, // the point is not this system's separator
+        {"10,5,", std::nullopt},
+        {"1 0", std::nullopt},
         {"abc", std::nullopt},
+        {"12pt", std::nullopt},
         {"", std::nullopt},
         {"  ", std::nullopt},
-        {"1e2", std::nullopt},
-        {"+8", std::nullopt},
-        {"0008", std::nullopt},
+        {",", std::nullopt},
+        {"1e400", std::nullopt},
     };
     for (const auto& r : rows)
-        EXPECT_EQ(fontSizeFromText(QString::fromUtf8(r.text)), r.size) << r.text;
+        EXPECT_EQ(fontSizeFromText(QString::fromUtf8(r.text), QLatin1Char(',')), r.size) << r.text;
+    // With a point for the separator the point reads as one.
+    EXPECT_EQ(fontSizeFromText(QStringLiteral("13.5"), QLatin1Char('.')),
+              std::optional<std::uint8_t>(14));
+    EXPECT_EQ(fontSizeFromText(QStringLiteral("13,5"), QLatin1Char('.')), std::nullopt);
 }
 
 TEST(Form2Values, PixelsToTwipsRoundsHalvesToEvenAndRefusesOverflow) {

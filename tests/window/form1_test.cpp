@@ -273,7 +273,7 @@ TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
 
 using ResizeHandler = WindowTest;
 
-TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderStaysFixed) {
+TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderIsFixed) {
     Form1& w = mainWindow();
     EXPECT_FALSE(w.fixedBorder());
     w.setOuterSize(QSize(200, 100));
@@ -284,13 +284,37 @@ TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderStaysFixed) {
     // The frames and panes follow the window.
     EXPECT_EQ(w.Frame1->geometry(), w.centralWidget()->rect());
     EXPECT_EQ(w.Frame2->geometry(), w.centralWidget()->rect());
-    // A later size from the settings still applies, and the border stays fixed.
-    program->settings.WindowWidth = 9000;
-    program->settings.WindowHeight = 6000;
-    w.Timer1_Timer();
-    EXPECT_EQ(w.outerSize(), QSize(600, 400));
-    EXPECT_TRUE(w.fixedBorder());
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    // Until the settings apply again or the window is maximized (below).
+}
+
+TEST_F(ResizeHandler, TheFixedBorderGivesWayToALaterSettingsApplicationOrAMaximize) {
+    // Maximizing at the settings application, from the tray pop-up, and a later size.
+    for (const char* way : {"settings maximize", "tray maximize", "settings size"}) {
+        SCOPED_TRACE(way);
+        Form1& w = mainWindow();
+        w.setOuterSize(QSize(200, 100));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.fixedBorder(); }, 5000));
+        ASSERT_EQ(w.minimumSize(), w.maximumSize());
+        const std::string how = way;
+        if (how == "settings maximize") {
+            program->settings.StartState = 2;
+            w.Timer1_Timer();
+        } else if (how == "tray maximize") {
+            action(&w, "mnupopmax")->trigger();
+        } else {
+            program->settings.WindowWidth = 9000;
+            program->settings.WindowHeight = 6000;
+            w.Timer1_Timer();
+        }
+        EXPECT_FALSE(w.fixedBorder());
+        EXPECT_NE(w.minimumSize(), w.maximumSize());
+        if (how == "settings size") {
+            EXPECT_EQ(w.outerSize(), QSize(600, 400));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        }
+        form.reset();
+    }
 }
 
 TEST_F(ResizeHandler, LargeEnoughKeepsTheDraggableBorderAndCentresTheClock) {

@@ -169,6 +169,35 @@ TEST_F(Autosave, TheBannerShowsAloneWhileTheSaveRuns) {
     EXPECT_EQ(w.frontFrame(), w.Frame2);
 }
 
+TEST_F(Autosave, TicksWhileItsOwnDialogOrBoxIsOpenDoNotCount) {
+    // Untitled: the name dialog is cancelled and reported; ticks keep coming
+    // while that box waits for the user.
+    Form1& w = trayWindow(autosaveEvery(1));
+    w.Timer2->stop();
+    int boxes = 0;
+    std::size_t dialogsWhileOpen = 0;
+    bool bannerStayed = false;
+    fake.prompts.onShow = [&](const ShownBox&) {
+        if (++boxes > 1)
+            return;
+        for (int tick = 0; tick < 5; ++tick)
+            w.Timer2_Timer();
+        dialogsWhileOpen = fake.dialogs.saveRequests.size();
+        bannerStayed = w.Label1->isVisible() && !w.Frame1->isVisible() && !w.Frame2->isVisible() &&
+                       w.centralWidget()->children().last() == w.Label1;
+        EXPECT_EQ(program->settings.AutosaveTicks, 0);
+    };
+    w.Timer2_Timer();
+    EXPECT_EQ(dialogsWhileOpen, 1u);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(bannerStayed);
+    EXPECT_TRUE(w.Frame2->isVisible());
+    // Once the box is closed the ticks count again: the next one saves.
+    w.Timer2_Timer();
+    EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u);
+    EXPECT_EQ(boxes, 2);
+}
+
 TEST_F(Autosave, APeriodOfZeroOrAutosaveOffNeverSaves) {
     for (const auto& [on, period] : {std::pair{True, 0}, std::pair{False, 5}}) {
         SCOPED_TRACE(period);

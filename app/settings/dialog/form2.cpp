@@ -412,7 +412,7 @@ void Form2::image3_click() {
 
 void Form2::command1_click() {
     // An entry the panes cannot take keeps the dialog open instead of being stored.
-    const auto fontSize = form2::fontSizeFromText(Combo1->currentText());
+    const auto fontSize = form2::fontSizeFromText(Combo1->currentText(), program_.regional.decimal);
     if (!fontSize) {
         program_.platform.prompts->messageBox(FontSizeMessage, MsgButtons::Ok,
                                               MsgIcon::Exclamation);
@@ -451,25 +451,28 @@ void Form2::command1_click() {
         // The record stays in memory and still applies to this run.
         program.dialogs().writeerror(f.number, f.description, QStringLiteral("command1_click"));
     }
-    leave(QDialog::Accepted);
+    // The main window is there before the dialog goes: were the dialog the last
+    // window on screen, closing it first would end the program.
     if (program.showMainWindow)
         program.showMainWindow();
     if (program.startSettingsApplication)
         program.startSettingsApplication();
+    leave(QDialog::Accepted);
 }
 
 void Form2::command2_click() {
     Program& program = program_;
     const bool neverSaved = program.settings.SavedMark == 0;
-    leave(QDialog::Rejected);
     if (neverSaved) {
         // First start: end at once, nothing written.
+        leave(QDialog::Rejected);
         if (program.quit)
             program.quit();
         return;
     }
     if (program.showMainWindow)
         program.showMainWindow();
+    leave(QDialog::Rejected);
 }
 
 void Form2::leave(int result) {

@@ -1,5 +1,6 @@
 #include "settings/dialog/form2_values.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -36,15 +37,24 @@ Flag flagForCheckState(Qt::CheckState state) {
     return state == Qt::Unchecked ? False : True;
 }
 
-std::optional<std::uint8_t> fontSizeFromText(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 3)
-        return std::nullopt;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+std::optional<std::uint8_t> fontSizeFromText(const QString& text, QChar decimal) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    QString t = text.trimmed();
+    if (decimal != QLatin1Char('.')) {
+        if (t.contains(QLatin1Char('.')))
             return std::nullopt;
-    const int size = t.toInt();
-    if (size > 255)
+        t.replace(decimal, QLatin1Char('.'));
+    }
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    // nearbyint follows the current rounding mode, to-nearest-even by default.
+    const double size = std::nearbyint(value);
+    if (size < 0 || size > 255)
         return std::nullopt;
     return size == 0 ? DefaultFontSize : static_cast<std::uint8_t>(size);
 }

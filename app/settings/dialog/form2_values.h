@@ -29,9 +29,11 @@ std::optional<Qt::CheckState> checkStateForFlag(int flag);
 // -1 unless the box is clear.
 Flag flagForCheckState(Qt::CheckState state);
 
-// The font size the combo box text stands for: a whole number 1..255, or 0
-// which stands for the default 8. Nothing for any other text.
-std::optional<std::uint8_t> fontSizeFromText(const QString& text);
+// The font size the combo box text stands for: the text read as a number (the
+// regional decimal separator, an optional sign and exponent, blanks around it)
+// and rounded to a whole number, halves to even; 1..255 as it is, 0 for the
+// default 8. Nothing for a text that is not a number or falls outside 0..255.
+std::optional<std::uint8_t> fontSizeFromText(const QString& text, QChar decimal);
 
 // The default size used when the entry reads 0.
 inline constexpr std::uint8_t DefaultFontSize = 8;

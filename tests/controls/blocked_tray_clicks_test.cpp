@@ -1,0 +1,90 @@
+// Clicks on the icon while a modal window blocks its window: read from the
+// X11 events before Qt drops them, and turned into mouse message numbers.
+#include "blocked_tray_clicks.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+TEST(ButtonMessages, PressesAndReleasesWithDoubleClicks) {
+    ButtonMessages b(400);
+    EXPECT_EQ(b.press(1, 1000), 0x201);
+    EXPECT_EQ(b.release(1), 0x202);
+    EXPECT_EQ(b.press(1, 1300), 0x203); // within the double-click time
+    EXPECT_EQ(b.press(1, 1400), 0x201); // a third press starts anew
+    EXPECT_EQ(b.press(1, 2000), 0x201); // too late for a double click
+    EXPECT_EQ(b.press(3, 2100), 0x204);
+    EXPECT_EQ(b.release(3), 0x205);
+    EXPECT_EQ(b.press(3, 2200), 0x206);
+    EXPECT_EQ(b.press(1, 2300), 0x201); // another button is no double click
+    EXPECT_EQ(b.press(2, 3000), 0x207);
+    EXPECT_EQ(b.release(2), 0x208);
+    EXPECT_EQ(b.press(4, 3100), 0); // the wheel
+    EXPECT_EQ(b.release(5), 0);
+}
+
+// An XInput 2 button event as xcb delivers it.
+std::vector<unsigned char> xi2Button(bool press, quint32 button, quint32 time, quint32 window,
+                                     quint16 device) {
+    std::vector<unsigned char> e(64, 0);
+    e[0] = 35;
+    e[1] = 131;
+    const quint16 type = press ? 4 : 5;
+    std::memcpy(&e[8], &type, 2);
+    std::memcpy(&e[10], &device, 2);
+    std::memcpy(&e[12], &time, 4);
+    std::memcpy(&e[16], &button, 4);
+    std::memcpy(&e[24], &window, 4);
+    return e;
+}
+// A core button event.
+std::vector<unsigned char> coreButton(bool press, quint8 button, quint32 time, quint32 window) {
+    std::vector<unsigned char> e(32, 0);
+    e[0] = press ? 4 : 5;
+    e[1] = button;
+    std::memcpy(&e[4], &time, 4);
+    std::memcpy(&e[12], &window, 4);
+    return e;
+}
+
+TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
+    std::vector<int> got;
+    BlockedTrayClicks filter([&got](int m) { got.push_back(m); });
+    QWidget icon;
+    icon.winId();
+    const auto id = static_cast<quint32>(icon.internalWinId());
+    filter.watch(&icon);
+    auto send = [&filter](std::vector<unsigned char> e) {
+        return filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
+    };
+
+    // No modal window: Qt reports the click itself.
+    EXPECT_FALSE(send(xi2Button(true, 1, 10, id, 2)));
+    EXPECT_TRUE(got.empty());
+
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    // Qt still sees every event: the filter only listens.
+    EXPECT_FALSE(send(xi2Button(true, 1, 100, id, 2)));
+    send(xi2Button(true, 1, 100, id, 4)); // the same press from the device behind the pointer
+    send(xi2Button(false, 1, 150, id, 2));
+    send(xi2Button(true, 1, 200, id + 1, 2)); // another window
+    send(coreButton(true, 3, 5000, id));
+    send(coreButton(false, 3, 5050, id));
+    EXPECT_EQ(got, (std::vector<int>{0x201, 0x202, 0x204, 0x205}));
+
+    filter.watch(nullptr);
+    send(xi2Button(true, 1, 9000, id, 2));
+    EXPECT_EQ(got.size(), 4u);
+}
+
+} // namespace
+} // namespace korvel
