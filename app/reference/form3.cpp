@@ -4,6 +4,7 @@
 #include "reference/reference_widgets.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/chosen_font_print.h"
 #include "services/qt/colors.h"
 #include "services/qt/twips.h"
 #include "skimmet.h"
@@ -261,29 +262,7 @@ void Form3::Image1_Click(int index) {
 }
 
 void Form3::printText() {
-    CdlgEx& d = program_.dialogs();
-    d.DialogTitle = QStringLiteral("Выберите настройки шрифта для печати");
-    // The shared instance outlives this window: lend it as owner for this dialog only.
-    struct OwnerLoan {
-        CdlgEx& d;
-        QWidget* before;
-        ~OwnerLoan() { d.hOwner = before; }
-    } loan{d, d.hOwner};
-    d.hOwner = this;
-    // Without it a cancelled dialog would print with the last font all the same.
-    d.CancelError = true;
-    d.ShowFont();
-    if (d.Cancel)
-        throw cancelFailure();
-    Printer* printer = program_.platform.printer;
-    if (!printer)
-        throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
-    printer->setFontName(d.FontName);
-    printer->setBold(d.Bold);
-    printer->setFontSize(d.FontSize);
-    printer->setColor(d.RGBResult);
-    printer->printText(text());
-    printer->endDoc();
+    printWithChosenFont(program_.dialogs(), program_.platform, this, text());
 }
 
 void Form3::Label1_Click(int index) {
