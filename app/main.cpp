@@ -1,6 +1,5 @@
 // Korvel's start routine: the settings record, the program-wide services
 // object, then either the settings dialog alone or the splash and the main window.
-#include "services/qt/accessible_names.h"
 #include "services/qt/qt_platform.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
     const QString folder = korvel::resolveProgramFolder(QApplication::applicationDirPath());
     korvel::QtPlatform services(folder);
     korvel::installRussianTranslation(app);
-    new korvel::AccessibleNamer(app); // owned by the application
 
     korvel::Program program(services.platform(), korvel::Regional::fromSystem(), folder);
     korvel::ProgramWindows windows(program, [] { QCoreApplication::exit(0); });

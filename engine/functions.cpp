@@ -1,5 +1,6 @@
 #include "engine/functions.h"
 
+#include "engine/code_page.h"
 #include "engine/conversions.h"
 #include "engine/errors.h"
 #include "engine/limits.h"
@@ -419,7 +420,7 @@ void fnChr(CallContext&, Value* a, int, Value& r) {
     const std::int32_t n = longArg(a[0]);
     if (n < 0 || n > 255)
         fail(err::InvalidCall);
-    r = Value::string(std::u16string(1, ansiToUnicode(static_cast<unsigned char>(n))));
+    r = Value::string(std::u16string(1, windows1251ToUnicode(static_cast<unsigned char>(n))));
 }
 
 void fnChrW(CallContext&, Value* a, int, Value& r) {
@@ -439,7 +440,7 @@ void fnAsc(CallContext&, Value* a, int, Value& r) {
     const std::u16string s = nonNullText(a[0]);
     if (s.empty())
         fail(err::InvalidCall);
-    const int b = unicodeToAnsi(s[0]);
+    const int b = unicodeToWindows1251(s[0]);
     r = Value::integer(static_cast<std::int16_t>(b < 0 ? u'?' : b));
 }
 
@@ -639,7 +640,7 @@ void fnString(CallContext& ctx, Value* a, int, Value& r) {
         c = ch.text()[0];
     } else {
         const std::int32_t code = toLongRounded(ch);
-        c = ansiToUnicode(static_cast<unsigned char>(((code % 256) + 256) % 256));
+        c = windows1251ToUnicode(static_cast<unsigned char>(((code % 256) + 256) % 256));
     }
     spend(ctx, n);
     r = Value::string(std::u16string(n, c));

@@ -5,6 +5,7 @@
 #include "document/edit_text.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/chosen_font_print.h"
 #include "text/date_text.h"
 
 #include <QCoreApplication>
@@ -138,22 +139,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
 void DocumentCommands::mnuprint_click() {
     CdlgEx& d = host_.windowDialogs();
     try {
-        d.DialogTitle = QStringLiteral("Выберите настройки шрифта для печати");
-        d.hOwner = host_.window();
-        // Without it a cancelled font dialog would print all the same.
-        d.CancelError = true;
-        d.ShowFont();
-        if (d.Cancel)
-            throw cancelFailure();
-        Printer* printer = platform_.printer;
-        if (!printer)
-            throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
-        printer->setFontName(d.FontName);
-        printer->setBold(d.Bold);
-        printer->setFontSize(d.FontSize);
-        printer->setColor(d.RGBResult);
-        printer->printText(host_.resultsText());
-        printer->endDoc();
+        printWithChosenFont(d, platform_, host_.window(), host_.resultsText());
     } catch (const Failure& f) {
         d.writeerror(f.number, f.description, QStringLiteral("mnuprint_click"));
     }

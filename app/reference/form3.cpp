@@ -4,15 +4,18 @@
 #include "reference/reference_widgets.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/chosen_font_print.h"
 #include "services/qt/colors.h"
 #include "services/qt/twips.h"
 #include "skimmet.h"
 #include "window/pane_text.h"
 #include "window/program.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <cmath>
@@ -99,6 +102,9 @@ void Form3::buildControls(const PointerSource* pointer) {
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(designFont(12));
+    Text1->setAccessibleName(QStringLiteral("Справочный материал"));
+    // Tab leaves the pane for the buttons instead of typing a tab.
+    Text1->setTabChangesFocus(true);
 
     for (int i = 0; i < 5; ++i) {
         const ButtonDesign& b = buttons[static_cast<std::size_t>(i)];
@@ -106,6 +112,7 @@ void Form3::buildControls(const PointerSource* pointer) {
             new ImageButton(QStringLiteral(":/korvel/%1.svg").arg(QLatin1String(b.picture)), this);
         button->setObjectName(QStringLiteral("Image1_%1").arg(i));
         button->setToolTip(QString::fromUtf8(b.tip));
+        button->setAccessibleName(button->toolTip());
         button->setGeometry(pixelsX(b.left), 0, pixelsX(b.width), pixelsY(b.height));
         connect(button, &ImageButton::clicked, this, [this, i] { Image1_Click(i); });
         Image1[static_cast<std::size_t>(i)] = button;
@@ -129,7 +136,8 @@ void Form3::buildControls(const PointerSource* pointer) {
         shape->setGeometry(pixelsX(60), pixelsY(top), pixelsX(2535), pixelsY(495));
         Shape1[k] = shape;
 
-        auto* label = new ClickLabel(QString::fromUtf8(captions[k]), Frame1);
+        auto* label = new ClickLabel(QString::fromUtf8(captions[k]), Frame1, QAccessible::Button);
+        label->setFocusPolicy(Qt::TabFocus);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
@@ -154,7 +162,39 @@ void Form3::buildControls(const PointerSource* pointer) {
     Skimmet1->setGeometry(pixelsX(360), 0, pixelsX(2655), pixelsY(1215));
     connect(Skimmet1, &Skimmet::MouseOut, this, &Form3::Skimmet1_MouseOut);
 
+    Frame1->installEventFilter(this);
+    for (ClickLabel* label : Label1)
+        label->installEventFilter(this);
+
+    // Tab goes as the eye does: the two left buttons, the pane, then the right ones.
+    setTabOrder(Image1[0], Image1[1]);
+    setTabOrder(Image1[1], Label1[0]);
+    setTabOrder(Label1[0], Label1[1]);
+    setTabOrder(Label1[1], Text1);
+    setTabOrder(Text1, Image1[3]);
+    setTabOrder(Image1[3], Image1[4]);
+    setTabOrder(Image1[4], Image1[2]);
+
     setPaneText(Text1, referenceInitialNote());
+}
+
+// Esc in the sections panel closes it, as moving the pointer off it does.
+bool Form3::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Frame1->isVisible() &&
+        (watched == Frame1 || watched == Label1[0] || watched == Label1[1])) {
+        hidePanel();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// A hidden panel takes no focus with it: the sections button gets it back.
+void Form3::hidePanel() {
+    const bool focusInPanel = Frame1->isAncestorOf(QApplication::focusWidget());
+    Frame1->hide();
+    if (focusInPanel)
+        Image1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 int Form3::pixelsX(int twips) const {
@@ -233,6 +273,9 @@ void Form3::Image1_Click(int index) {
         case 0:
             Frame1->show();
             Frame1->raise();
+            // From the keyboard, the first section is next.
+            if (Image1[0]->hasFocus())
+                Label1[0]->setFocus(Qt::TabFocusReason);
             break;
         case 1:
             printText();
@@ -261,36 +304,14 @@ void Form3::Image1_Click(int index) {
 }
 
 void Form3::printText() {
-    CdlgEx& d = program_.dialogs();
-    d.DialogTitle = QStringLiteral("Выберите настройки шрифта для печати");
-    // The shared instance outlives this window: lend it as owner for this dialog only.
-    struct OwnerLoan {
-        CdlgEx& d;
-        QWidget* before;
-        ~OwnerLoan() { d.hOwner = before; }
-    } loan{d, d.hOwner};
-    d.hOwner = this;
-    // Without it a cancelled dialog would print with the last font all the same.
-    d.CancelError = true;
-    d.ShowFont();
-    if (d.Cancel)
-        throw cancelFailure();
-    Printer* printer = program_.platform.printer;
-    if (!printer)
-        throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
-    printer->setFontName(d.FontName);
-    printer->setBold(d.Bold);
-    printer->setFontSize(d.FontSize);
-    printer->setColor(d.RGBResult);
-    printer->printText(text());
-    printer->endDoc();
+    printWithChosenFont(program_.dialogs(), program_.platform, this, text());
 }
 
 void Form3::Label1_Click(int index) {
     if (Frame1->isHidden())
         return;
     setPaneText(Text1, referenceSectionText(index));
-    Frame1->hide();
+    hidePanel();
 }
 
 void Form3::Skimmet2_MouseOver(int index) {
@@ -302,7 +323,7 @@ void Form3::Skimmet2_MouseOut(int index) {
 }
 
 void Form3::Skimmet1_MouseOut() {
-    Frame1->hide();
+    hidePanel();
 }
 
 void Form3::closeEvent(QCloseEvent* event) {

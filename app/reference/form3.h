@@ -61,10 +61,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // Form_Unload
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls(const PointerSource* pointer);
     void printText();
+    void hidePanel();
     int pixelsX(int twips) const;
     int pixelsY(int twips) const;
     int twipsX(int pixels) const;

@@ -97,7 +97,8 @@ void frmAbout::buildControls() {
         {{0, 2295}, {2400, 2775}, {5280, 3975}}};
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        auto* header = new ClickLabel(QString::fromUtf8(headers[k]), this);
+        auto* header = new ClickLabel(QString::fromUtf8(headers[k]), this, QAccessible::PageTab);
+        header->setFocusPolicy(Qt::TabFocus);
         header->setObjectName(QStringLiteral("Label1_%1").arg(i));
         header->setFont(designFont(12, true));
         header->setAlignment(Qt::AlignCenter);
@@ -132,7 +133,8 @@ void frmAbout::buildControls() {
     place(lblVersion, 6120, 360, 2445, 345);
 
     const auto link = [&](const char* name, const QString& text, int left, int width) {
-        auto* l = new ClickLabel(text, page0);
+        auto* l = new ClickLabel(text, page0, QAccessible::Link);
+        l->setFocusPolicy(Qt::TabFocus);
         l->setObjectName(QLatin1String(name));
         l->setFont(designFont(13.5, true));
         l->setAlignment(Qt::AlignCenter);
@@ -196,7 +198,12 @@ void frmAbout::buildControls() {
     place(cmdSysInfo, 7560, 5160, 1725, 345);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
-    frm[0]->raise();
+    Label1_Click(0);
+    // Tab: the headers, what the page in front holds, then the buttons.
+    const QList<QWidget*> tabOrder{Label1[0], Label1[1], Label1[2], Label3,    Label4,
+                                   Text1,     Text2,     cmdOK,     cmdSysInfo};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // Enter presses OK unless another button has the focus.
     cmdOK->setFocus();
 }
@@ -213,6 +220,12 @@ void frmAbout::Form_Load() {
 
 void frmAbout::Label1_Click(int index) {
     currentPage_ = index;
+    // The pages behind are hidden, not only covered, so Tab never goes into them.
+    for (int i = 0; i < 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        frm[k]->setVisible(i == index);
+        Label1[k]->setSelected(i == index);
+    }
     frm[static_cast<std::size_t>(index)]->raise();
 }
 

@@ -1,38 +1,90 @@
 #include "reference/reference_widgets.h"
 
+#include "services/qt/focus_frame.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace korvel {
 
+namespace {
+
+bool isEnter(const QKeyEvent* event) {
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !event->isAutoRepeat();
+}
+
+// What a screen reader hears of a label that acts: its text, its role, and a
+// press action that clicks it.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* label)
+        : QAccessibleWidget(label, label->accessibleRole()) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+
+    QAccessible::Role role() const override { return label()->accessibleRole(); }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (label()->accessibleRole() == QAccessible::PageTab) {
+            s.selectable = true;
+            s.selected = label()->isSelected();
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            emit label()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* clickLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("korvel::ClickLabel") && object && object->isWidgetType())
+        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ImageButton::ImageButton(const QString& picture, QWidget* parent)
-    : QWidget(parent), picture_(new QSvgRenderer(picture, this)) {
+    : QAbstractButton(parent), picture_(new QSvgRenderer(picture, this)) {
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (pressed_)
+    p.save();
+    if (isDown())
         p.translate(1, 1);
     picture_->render(&p, QRectF(rect()));
+    p.restore();
+    paintFocusFrame(this, p);
 }
 
-void ImageButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    pressed_ = true;
-    update();
-}
-
-void ImageButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_)
-        return QWidget::mouseReleaseEvent(event);
-    pressed_ = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
+// Space is the button's own key; Enter presses it too.
+void ImageButton::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 FilledShape::FilledShape(QWidget* parent) : QWidget(parent) {
@@ -53,7 +105,30 @@ void FilledShape::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent, QAccessible::Role role)
+    : QLabel(text, parent), role_(role) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clickLabelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    paintFocusFrame(this, p);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() != Qt::NoFocus &&
+        ((event->key() == Qt::Key_Space && !event->isAutoRepeat()) || isEnter(event))) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
 
 QColor ClickLabel::textColor() const {
     return palette().color(QPalette::WindowText);

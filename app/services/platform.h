@@ -55,6 +55,11 @@ public:
     virtual void setColor(std::uint32_t bgr) = 0; // 0x00BBGGRR
     virtual void printText(const QString& text) = 0;
     virtual void endDoc() = 0;
+    // Whether the system has a printer at all; without one a job can still go
+    // to a PDF file.
+    virtual bool hasPrinter() const = 0;
+    // The next jobs go to this PDF file; an empty name sends them to the printer again.
+    virtual void setOutputFile(const QString& pdfFile) = 0;
 };
 
 // Requests to the system's common dialogs (the backend of CdlgEx).

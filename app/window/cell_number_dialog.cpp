@@ -17,6 +17,9 @@ Dialog::Dialog(const Regional& regional, QWidget* parent) : QDialog(parent), reg
     // No title text and no control box: the prompt is a plain bordered box.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // No caption shows; the window manager and screen readers still name it.
+    setWindowTitle(QStringLiteral("Номер ячейки памяти"));
+    setAccessibleName(windowTitle());
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -38,6 +41,8 @@ Dialog::Dialog(const Regional& regional, QWidget* parent) : QDialog(parent), reg
     Text1 = new QLineEdit(QStringLiteral("1"), border);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->selectAll();
+    label->setBuddy(Text1);
+    Text1->setAccessibleName(label->text());
     layout->addWidget(Text1);
 
     auto* buttons = new QHBoxLayout;

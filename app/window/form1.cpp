@@ -120,10 +120,13 @@ void Form1::buildControls() {
         Label1->setAttribute(Qt::WA_TranslucentBackground);
         Label1->adjustSize();
         Label1->move(pixelsX(1320), pixelsY(240));
+        // Out of sight behind the frames is not enough: a screen reader would report it.
+        Label1->hide();
     }
 
     Frame2 = frame(body_, "Frame2", QStringLiteral("Окно результатов вычислений"));
     Text2 = pane(Frame2, "Text2");
+    Text2->setAccessibleName(Frame2->title());
     Text3 = new QLabel(Frame2);
     Text3->setObjectName(QStringLiteral("Text3"));
     {
@@ -144,6 +147,7 @@ void Form1::buildControls() {
 
     Frame1 = frame(body_, "Frame1", QStringLiteral("Главное окно"));
     Text1 = pane(Frame1, "Text1");
+    Text1->setAccessibleName(Frame1->title());
 
     Picture1 = new ClockFace(body_);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -97,6 +97,7 @@ void Form1::showSavingBanner() {
 
 void Form1::hideSavingBanner() {
     Label1->lower();
+    Label1->hide();
     if (mainPaneCurrent())
         mnumainwindow_click();
     else

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -47,6 +48,11 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setModal(true);
     setCursor(Qt::ArrowCursor);
+    // No caption shows, but the window manager and screen readers need a name.
+    setWindowTitle(ProgramTitle);
+    setAccessibleName(ProgramTitle);
+    setAccessibleDescription(QStringLiteral("Click to unload"));
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(px(7140), px(3180));
 
     QPalette pal = palette();
@@ -143,6 +149,28 @@ void frmSplash::unload() {
     QTimer::singleShot(0, this, &QDialog::accept);
 }
 
+// A keyboard user starts the program too: Enter, Space or Esc.
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        event->accept();
+        unload();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A splash window is not always given the focus; it asks, so the keys reach it.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void frmSplash::mousePressEvent(QMouseEvent* event) {
     event->accept();
     unload();
@@ -159,7 +187,7 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
 void frmSplash::reject() {}
 
 void frmSplash::closeEvent(QCloseEvent* event) {
-    // Only a click unloads the splash; Alt+F4 and the like do nothing.
+    // Only a click or a key unloads the splash; Alt+F4 and the like do nothing.
     if (clicked_)
         event->accept();
     else

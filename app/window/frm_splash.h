@@ -1,4 +1,5 @@
-// The splash window shown at start until the user clicks it.
+// The splash window shown at start until the user clicks it or presses Enter,
+// Space or Esc.
 #pragma once
 
 #include <QDialog>
@@ -18,9 +19,11 @@ public:
     QLabel* Label1 = nullptr; // "Click to unload", blinking
     QTimer* Timer1 = nullptr;
 
-    void reject() override; // no key closes the splash
+    void reject() override; // closing is left to the key handler
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

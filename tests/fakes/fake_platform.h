@@ -111,6 +111,9 @@ public:
     std::uint32_t color = 0;
     QString printed; // all printed texts of the current document
     std::vector<QString> documents;
+    bool printerInstalled = true;
+    QString outputFile;               // the PDF file of the next job, empty: the printer
+    std::vector<QString> outputFiles; // where each ended document went
 
     void check() {
         if (fail)
@@ -144,9 +147,12 @@ public:
     void endDoc() override {
         check();
         documents.push_back(printed);
+        outputFiles.push_back(outputFile);
         printed.clear();
         calls.push_back({"end", {}});
     }
+    bool hasPrinter() const override { return printerInstalled; }
+    void setOutputFile(const QString& pdf) override { outputFile = pdf; }
 };
 
 class FakeSystemDialogs : public SystemDialogs {

@@ -1,10 +1,12 @@
 // The reference window: opening and its check mark, the picture buttons, the
 // resize rules, the sections panel with its hover detectors, and printing.
+#include "common/pdf_check.h"
 #include "reference/form3.h"
 #include "reference/reference_texts.h"
 #include "reference/reference_widgets.h"
 #include "reference_fixture.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/qt_printer.h"
 #include "skimmet.h"
 #include "window/pane_text.h"
 
@@ -237,6 +239,43 @@ TEST_F(Form3Test, PrintsTheShownTextWithTheChosenFont) {
     EXPECT_EQ(fake.printer.fontSize, 14);
     EXPECT_EQ(fake.printer.color, 0x00123456u);
     EXPECT_TRUE(fake.prompts.messages().empty());
+}
+
+TEST_F(Form3Test, WithoutAPrinterTheSectionGoesToAPdfFileInTheChosenColour) {
+    QtPrinter printer({}, [] { return false; });
+    program->platform.printer = &printer;
+    Form3& f = opened();
+    f.Image1_Click(0);
+    f.Label1_Click(1);
+    FontChoice choice;
+    choice.faceName = QStringLiteral("DejaVu Sans Mono");
+    choice.pointSizeTenths = 120;
+    choice.bold = true;
+    choice.color = 0x00FF0000; // blue
+    fake.dialogs.fontAnswers.push_back(choice);
+    fake.dialogs.saveAnswers.push_back(home.filePath(QStringLiteral("производные")));
+
+    click(f.Image1[1]);
+
+    EXPECT_TRUE(fake.prompts.messages().empty());
+    ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(fake.dialogs.saveRequests[0].owner, &f);
+    const QString pdf = home.filePath(QStringLiteral("производные.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    // Every line of the section, in order (the tool may space columns its own way).
+    QStringList printed = pdfText(pdf).split(QLatin1Char('\n'));
+    for (QString& line : printed)
+        line = line.simplified();
+    printed.removeAll(QString());
+    QStringList wanted = referenceSectionText(1).split(QStringLiteral("\r\n"));
+    for (QString& line : wanted)
+        line = line.simplified();
+    wanted.removeAll(QString());
+    EXPECT_EQ(printed, wanted);
+    const QString fonts = runPdfTool(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSansMono-Bold"))) << fonts.toStdString();
+    EXPECT_GT(pdfPixelsNear(pdf, Qt::blue), 100);
+    EXPECT_EQ(pdfPixelsNear(pdf, Qt::red), 0);
 }
 
 TEST_F(Form3Test, CancelledFontDialogPrintsNothingAndReports32755) {

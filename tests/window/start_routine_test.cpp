@@ -169,7 +169,7 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     EXPECT_EQ(fake.prompts.messages().size(), 1u);
 }
 
-TEST(Splash, OnlyAClickClosesItAndItsNoticeBlinks) {
+TEST(Splash, AClickClosesItAndItsNoticeBlinks) {
     frmSplash splash;
     splash.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isVisible(); }, 5000));
@@ -185,9 +185,10 @@ TEST(Splash, OnlyAClickClosesItAndItsNoticeBlinks) {
         [&] { return splash.Label1->palette().color(QPalette::WindowText) == QColor(Qt::black); },
         1500))
         << "waited for splash.Label1->palette().color(QPalette::WindowText)";
-    // Keys and close requests leave it open.
-    QTest::keyClick(&splash, Qt::Key_Escape);
-    QTest::keyClick(&splash, Qt::Key_Return);
+    // Other keys and close requests leave it open (Enter, Space and Esc close it:
+    // tests/accessibility).
+    QTest::keyClick(&splash, Qt::Key_A);
+    QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
     splash.close();
     EXPECT_TRUE(splash.isVisible());
     // A click on a label closes it as well as one on the window.

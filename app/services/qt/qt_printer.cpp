@@ -4,6 +4,7 @@
 #include "services/qt/colors.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinterInfo>
 #include <QTextBlock>
@@ -20,7 +21,14 @@ Failure printerError() {
 
 } // namespace
 
-QtPrinter::QtPrinter(QString pdfFile) : pdfFile_(std::move(pdfFile)) {}
+QtPrinter::QtPrinter(QString pdfFile, std::function<bool()> printersInstalled)
+    : pdfFile_(std::move(pdfFile)), printersInstalled_(std::move(printersInstalled)) {}
+
+bool QtPrinter::hasPrinter() const {
+    if (printersInstalled_)
+        return printersInstalled_();
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 QtPrinter::~QtPrinter() = default;
 
@@ -29,6 +37,8 @@ QPrinter& QtPrinter::printer() const {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setDocName(ProgramTitle);
         printer_->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        // Qt's printer starts in greyscale, which would drop the chosen text colour.
+        printer_->setColorMode(QPrinter::Color);
         if (!pdfFile_.isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
             printer_->setOutputFileName(pdfFile_);
@@ -116,6 +126,14 @@ void QtPrinter::endDoc() {
     if (first)
         return; // nothing printed: no job
 
+    // A PDF file that cannot be written would otherwise pass for a printed job.
+    if (printer().outputFormat() == QPrinter::PdfFormat) {
+        QFile probe(printer().outputFileName());
+        if (!probe.open(QIODevice::ReadWrite))
+            throw Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
+    }
+    // Set again for each job: choosing another printer may bring its own default.
+    printer().setColorMode(QPrinter::Color);
     doc.print(&printer());
     if (printer().printerState() == QPrinter::Error ||
         printer().printerState() == QPrinter::Aborted)

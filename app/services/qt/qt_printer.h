@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPrinter>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace korvel {
 class QtPrinter : public Printer {
 public:
     // With an output file the job goes to that PDF instead of a printer.
-    explicit QtPrinter(QString pdfFile = {});
+    // `printersInstalled` answers hasPrinter(); by default it asks the print system.
+    explicit QtPrinter(QString pdfFile = {}, std::function<bool()> printersInstalled = {});
     ~QtPrinter() override;
 
     void setFontName(const QString& name) override;
@@ -25,6 +27,8 @@ public:
     void setColor(std::uint32_t bgr) override;
     void printText(const QString& text) override;
     void endDoc() override;
+    bool hasPrinter() const override;
+    void setOutputFile(const QString& pdfFile) override { setOutputFileName(pdfFile); }
 
     // The printer the print dialog configures; it becomes the current printer.
     QPrinter& qprinter() { return printer(); }
@@ -44,6 +48,7 @@ private:
     };
     mutable std::unique_ptr<QPrinter> printer_;
     QString pdfFile_;
+    std::function<bool()> printersInstalled_;
     QFont font_;
     QColor color_ = Qt::black;
     std::vector<Piece> pieces_;

@@ -1,23 +1,35 @@
 #include "settings/dialog/click_area.h"
 
-#include <QMouseEvent>
+#include "services/qt/focus_frame.h"
+
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace korvel {
 
-ClickArea::ClickArea(QWidget* parent) : QWidget(parent) {}
-
-void ClickArea::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
+ClickArea::ClickArea(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::TabFocus);
 }
 
-// A click counts when the button comes up over the area, as with a button.
-void ClickArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool was = pressed_;
-    pressed_ = false;
-    event->accept();
-    if (was && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+void ClickArea::setFocusArea(const QRect& area) {
+    focusArea_ = area;
+    update();
+}
+
+void ClickArea::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintFocusFrame(this, p, focusArea_);
+}
+
+// Space is the button's own key; Enter presses it too, as on the dialog's buttons.
+void ClickArea::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace korvel

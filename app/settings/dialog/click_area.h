@@ -1,24 +1,26 @@
-// An invisible area that reports a click, laid over other controls of a form.
+// An invisible button laid over other controls of a form (a colour swatch, the
+// font row). It reports a click by mouse, Space or Enter, takes the focus with
+// Tab and then shows a focus frame, around `setFocusArea` when one is given.
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 namespace korvel {
 
-class ClickArea : public QWidget {
+class ClickArea : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ClickArea(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
+    // Where the focus frame goes, in the area's own coordinates.
+    void setFocusArea(const QRect& area);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    QRect focusArea_;
 };
 
 } // namespace korvel

@@ -6,6 +6,7 @@
 #include "services/qt/twips.h"
 #include "settings/dialog/click_area.h"
 #include "settings/dialog/colour_swatch.h"
+#include "settings/dialog/focus_scroll_bar.h"
 #include "settings/dialog/form2_values.h"
 #include "settings/settings_file.h"
 
@@ -149,12 +150,19 @@ void Form2::buildControls() {
     };
     auto bar = [&](QWidget* parent, const char* name, int l, int t, int w, int h, int min,
                    int max) {
-        auto* b = new QScrollBar(Qt::Horizontal, parent);
+        auto* b = new FocusScrollBar(parent);
         b->setRange(min, max);
         b->setSingleStep(1);
         b->setPageStep(100);
         place(b, name, l, t, w, h);
         return b;
+    };
+    // A screen reader speaks a control by the name given here; the label's buddy
+    // ties the two together for it as well.
+    auto name = [](QWidget* control, QLabel* caption, const QString& spoken = {}) {
+        if (caption)
+            caption->setBuddy(control);
+        control->setAccessibleName(spoken.isEmpty() && caption ? caption->text() : spoken);
     };
     auto etchedLine = [&](QWidget* parent, const char* name, int top, int width) {
         auto* line = new QFrame(parent);
@@ -176,12 +184,18 @@ void Form2::buildControls() {
     // Size and start state.
     auto* sizes = new QGroupBox(settings);
     place(sizes, "FrameSize", 120, 240, 5055, 1455);
-    label(sizes, "Label1", QStringLiteral("Высота основного окна в пикселах"), 120, 120, 2775, 255);
+    QLabel* label1 = label(sizes, "Label1", QStringLiteral("Высота основного окна в пикселах"), 120,
+                           120, 2775, 255);
     Text1 = lockedBox(sizes, "Text1", 3120, 120, 495, 285);
     HScroll1 = bar(sizes, "HScroll1", 3600, 120, 1335, 255, 0, 32767);
-    label(sizes, "Label2", QStringLiteral("Ширина экрана в пикселах"), 120, 360, 2775, 255);
+    name(HScroll1, label1);
+    name(Text1, nullptr, label1->text());
+    QLabel* label2 =
+        label(sizes, "Label2", QStringLiteral("Ширина экрана в пикселах"), 120, 360, 2775, 255);
     Text2 = lockedBox(sizes, "Text2", 3120, 360, 495, 285);
     HScroll2 = bar(sizes, "HScroll2", 3600, 360, 1335, 255, 0, 32767);
+    name(HScroll2, label2);
+    name(Text2, nullptr, label2->text());
     Option3 = new QRadioButton(QStringLiteral("Минимизировать окно при загрузке"), sizes);
     place(Option3, "Option3", 120, 600, 3255, 255);
     Option4 = new QRadioButton(QStringLiteral("Максимизировать окно при загрузке"), sizes);
@@ -191,15 +205,21 @@ void Form2::buildControls() {
     Option5->setChecked(true);
 
     // Position and behaviour.
-    label(settings, "Label9", QStringLiteral("Координаты верхнего правого угла окна"), 360, 1800,
-          2415, 495)
-        ->setWordWrap(true);
-    label(settings, "Label10", QStringLiteral("X"), 2880, 1800, 375, 255);
+    QLabel* label9 =
+        label(settings, "Label9", QStringLiteral("Координаты верхнего правого угла окна"), 360,
+              1800, 2415, 495);
+    label9->setWordWrap(true);
+    QLabel* label10 = label(settings, "Label10", QStringLiteral("X"), 2880, 1800, 375, 255);
     Text10 = lockedBox(settings, "Text10", 3360, 1800, 495, 285);
     HScroll4 = bar(settings, "HScroll4", 3840, 1800, 1335, 255, 0, 800);
-    label(settings, "Label11", QStringLiteral("Y"), 2880, 2040, 375, 255);
+    QLabel* label11 = label(settings, "Label11", QStringLiteral("Y"), 2880, 2040, 375, 255);
     Text9 = lockedBox(settings, "Text9", 3360, 2040, 495, 285);
     HScroll3 = bar(settings, "HScroll3", 3840, 2040, 1335, 255, 0, 600);
+    const QString corner = label9->text() + QStringLiteral(": ");
+    name(HScroll4, label10, corner + label10->text());
+    name(Text10, nullptr, corner + label10->text());
+    name(HScroll3, label11, corner + label11->text());
+    name(Text9, nullptr, corner + label11->text());
     Check1 = new QCheckBox(QStringLiteral("Центрирование основного окна"), settings);
     place(Check1, "Check1", 120, 2400, 2895, 255);
     Check1->setChecked(true);
@@ -216,22 +236,29 @@ void Form2::buildControls() {
     place(image3, "Image3", 240, 3840, 4815, 495);
 
     // Pane colours, font and style.
-    label(settings, "Label8", QStringLiteral("Цвет текста"), 240, 3360, 2895, 255);
+    QLabel* label8 = label(settings, "Label8", QStringLiteral("Цвет текста"), 240, 3360, 2895, 255);
     Shape1 = new ColourSwatch(settings);
     place(Shape1, "Shape1", 3240, 3360, 1815, 255);
     auto* image2 = new ClickArea(settings);
     place(image2, "Image2", 3240, 3360, 1815, 255);
-    label(settings, "Label7", QStringLiteral("Цвет текстового поля"), 240, 3600, 2895, 255);
+    name(image2, label8);
+    QLabel* label7 =
+        label(settings, "Label7", QStringLiteral("Цвет текстового поля"), 240, 3600, 2895, 255);
     Shape2 = new ColourSwatch(settings);
     place(Shape2, "Shape2", 3240, 3600, 1815, 255);
     auto* image1 = new ClickArea(settings);
     place(image1, "Image1", 3240, 3600, 1815, 255);
+    name(image1, label7);
 
     Label3 =
         label(settings, "Label3", QStringLiteral("Шрифт текстового поля"), 240, 3840, 2895, 255);
     Text3 = new QLineEdit(settings);
     Text3->setReadOnly(true);
     place(Text3, "Text3", 3240, 3840, 1815, 285);
+    name(image3, Label3);
+    name(Text3, nullptr, Label3->text());
+    // The row's caption is what the font button shows as focused.
+    image3->setFocusArea(Label3->geometry().translated(-image3->pos()));
     Label12 = label(settings, "Label12", QStringLiteral("Размер шрифта"), 240, 4080, 2895, 255);
     Combo1 = new QComboBox(settings);
     Combo1->setEditable(true);
@@ -241,13 +268,20 @@ void Form2::buildControls() {
                       QStringLiteral("48"), QStringLiteral("72")});
     Combo1->setEditText(QStringLiteral("8"));
     place(Combo1, "Combo1", 3240, 4080, 615, 315);
+    name(Combo1, Label12);
+    // On this desktop a combo box speaks its text; its typing field carries the name.
+    name(Combo1->lineEdit(), nullptr, Label12->text());
 
-    label(settings, "Label6", QStringLiteral("Стиль текстового поля"), 240, 4320, 2895, 255);
+    QLabel* label6 =
+        label(settings, "Label6", QStringLiteral("Стиль текстового поля"), 240, 4320, 2895, 255);
     Option1 = new QRadioButton(QStringLiteral("Flat"), settings);
     place(Option1, "Option1", 3840, 4320, 615, 255);
     Option2 = new QRadioButton(QStringLiteral("3D"), settings);
     place(Option2, "Option2", 4440, 4320, 615, 255);
     Option2->setChecked(true);
+    label6->setBuddy(Option1);
+    for (QRadioButton* style : {Option1, Option2})
+        style->setAccessibleDescription(label6->text());
 
     etchedLine(settings, "Line2", 4680, settingsWidth);
 
@@ -256,7 +290,11 @@ void Form2::buildControls() {
     place(Check2, "Check2", 120, 4800, 2295, 255);
     Text11 = lockedBox(settings, "Text11", 2520, 4800, 495, 285);
     HScroll5 = bar(settings, "HScroll5", 3240, 4800, 1215, 255, 0, 600);
-    label(settings, "Label13", QStringLiteral("Секунд"), 4560, 4800, 615, 255);
+    QLabel* label13 = label(settings, "Label13", QStringLiteral("Секунд"), 4560, 4800, 615, 255);
+    name(HScroll5, nullptr, Check2->text());
+    HScroll5->setAccessibleDescription(label13->text());
+    name(Text11, nullptr, Check2->text());
+    Text11->setAccessibleDescription(label13->text());
 
     Command1 = new QPushButton(QStringLiteral("Сохранить"), outer);
     place(Command1, "Command1", 2160, 5400, 1455, 375);
@@ -264,6 +302,14 @@ void Form2::buildControls() {
     place(Command2, "Command2", 3720, 5400, 1695, 375);
     Command1->setAutoDefault(false);
     Command2->setAutoDefault(false);
+
+    // Tab follows the rows from top to bottom, the colour and font buttons included.
+    const QList<QWidget*> tabOrder{Text1,  HScroll1, Text2,    HScroll2, Option3, Option4, Option5,
+                                   Text10, HScroll4, Text9,    HScroll3, Check1,  Check3,  Check4,
+                                   image2, image1,   image3,   Text3,    Combo1,  Option1, Option2,
+                                   Check2, Text11,   HScroll5, Command1, Command2};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Option buttons belong together by their frame.
     auto* startState = new QButtonGroup(this);
