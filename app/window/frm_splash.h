@@ -1,6 +1,8 @@
 // The splash window shown at start until the user clicks it.
 #pragma once
 
+#include "korvel_version.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QTimer;
 
 namespace korvel {
 
-inline const QString ProgramVersionText = QStringLiteral("Version 1.9.9");
+inline const QString ProgramVersionText = QStringLiteral("Version " KORVEL_VERSION);
 
 class frmSplash : public QDialog {
     Q_OBJECT
