@@ -14,7 +14,7 @@ const QString FolderHelp = QStringLiteral(
     "Files: options.calc (settings), constants.calc (user constants) and error.txt (error\n"
     "log) live in the program folder: $KORVEL_HOME when set; else the executable's folder\n"
     "when it already holds options.calc or constants.calc and is writable (a portable\n"
-    "copy); else the per-user data folder, ~/.local/share/Korvel.\n");
+    "copy); else the per-user data folder, $XDG_DATA_HOME/Korvel (~/.local/share/Korvel).\n");
 
 const QString KorvelHelp =
     QStringLiteral("Usage: korvel [-h | -v] [--] [options.calc]\n"

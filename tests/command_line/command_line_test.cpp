@@ -139,9 +139,9 @@ TEST(ProgramOptions, BothProgramsAnswerWithoutADisplay) {
     EXPECT_TRUE(window.err.contains(QStringLiteral("korvel-eval"))) << window.err.toStdString();
     // A leading minus is an expression, and "--" ends the options.
     const ToolRun eval = start(QString::fromLatin1(KORVEL_EVAL_PATH),
-                           {QStringLiteral("-5+3"), QStringLiteral("--degrees"),
-                            QStringLiteral("--"), QStringLiteral("-sin(30)")},
-                           env);
+                               {QStringLiteral("-5+3"), QStringLiteral("--degrees"),
+                                QStringLiteral("--"), QStringLiteral("-sin(30)")},
+                               env);
     EXPECT_EQ(eval.exitCode, 0);
     EXPECT_EQ(eval.out, QStringLiteral("-5+3=-2.0\n-sin(30)=-0.5\n"));
 }
