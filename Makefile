@@ -31,10 +31,10 @@ run: build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	    echo "Korvel needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)."; \
 	    echo "Without one, evaluate expressions with korvel-eval, for example:"; \
-	    echo "  ./$(BUILD)/app/cli/korvel-eval '2+3*sin(30)'"; \
-	else \
-	    ./$(BUILD)/app/korvel $(ARGS); \
+	    echo "  ./$(BUILD)/bin/korvel-eval '2+3*sin(30)'"; \
+	    exit 1; \
 	fi
+	./$(BUILD)/bin/korvel $(ARGS)
 
 test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -63,8 +63,24 @@ fuzz: deps
 	$(FUZZ_BUILD)/fuzz/fuzz_engine -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian packages, built by dpkg-buildpackage in a copy of the tree (so the
+# tree gets no debian/ folder and no build leftovers), land in $(BUILD)/ and must
+# pass lintian without an error or a warning.
+DEB_DIR = $(BUILD)/debian
+VERSION = $(shell awk '/^project/ { print $$3 }' CMakeLists.txt)
+package:
+	@./scripts/install-deps package
+	@changelog=$$(dpkg-parsechangelog -l packaging/debian/changelog -S Version); \
+	if [ "$$changelog" != "$(VERSION)" ]; then \
+	    echo "packaging/debian/changelog is at $$changelog, the project at $(VERSION)"; exit 1; \
+	fi
+	rm -rf $(DEB_DIR) && mkdir -p $(DEB_DIR)/src
+	tar -c --exclude-vcs --exclude='./build*' --exclude='./$(BUILD)' --exclude='./.cache' -f - . | tar -x -C $(DEB_DIR)/src
+	cp -r packaging/debian $(DEB_DIR)/src/debian
+	cd $(DEB_DIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -b -us -uc
+	rm -f $(BUILD)/*.deb && mv $(DEB_DIR)/*.deb $(BUILD)/
+	lintian --fail-on error,warning --info $(BUILD)/*.deb
+	@ls $(BUILD)/*.deb
 
 install: build
 	cmake --install $(BUILD)

@@ -6,7 +6,7 @@
 set -eu
 dir=${1:-build-bench}
 runs=${2:-${STARTUP_RUNS:-7}}
-korvel="$dir/app/korvel"
+korvel="$dir/bin/korvel"
 bare="$dir/bench/bare_window"
 for p in "$korvel" "$bare"; do
     if [ ! -x "$p" ]; then

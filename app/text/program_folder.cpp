@@ -6,12 +6,26 @@
 
 namespace korvel {
 
-QString resolveProgramFolder(const QString& executableDir) {
+namespace {
+
+bool holdsPortableCopy(const QDir& folder) {
+    return folder.exists(QStringLiteral("options.calc")) ||
+           folder.exists(QStringLiteral("constants.calc"));
+}
+
+} // namespace
+
+bool folderIsWritable(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+QString resolveProgramFolder(const QString& executableDir, FolderWritable writable) {
     const QString home = qEnvironmentVariable("KORVEL_HOME");
     if (!home.isEmpty())
         return home;
-    const QFileInfo exe(executableDir);
-    if (!executableDir.isEmpty() && exe.isDir() && exe.isWritable())
+    if (!executableDir.isEmpty() && holdsPortableCopy(QDir(executableDir)) &&
+        writable(executableDir))
         return executableDir;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);

@@ -2,6 +2,8 @@
 // Space or Esc.
 #pragma once
 
+#include "korvel_version.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +11,7 @@ class QTimer;
 
 namespace korvel {
 
-inline const QString ProgramVersionText = QStringLiteral("Version 1.9.9");
+inline const QString ProgramVersionText = QStringLiteral("Version " KORVEL_VERSION);
 
 class frmSplash : public QDialog {
     Q_OBJECT

@@ -198,22 +198,58 @@ TEST(ProgramFolderTest, PathsJoinWithOneSeparator) {
               QStringLiteral("/opt/korvel/options.calc"));
 }
 
-TEST(ProgramFolderTest, EnvironmentThenExecutableFolderThenUserData) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray saved = qgetenv("KORVEL_HOME");
+// Sets or clears KORVEL_HOME for one test and restores it afterwards; also keeps the
+// per-user data folder inside Qt's test location.
+class ProgramFolderRule : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = qgetenv("KORVEL_HOME");
+        qunsetenv("KORVEL_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(exe_.isValid());
+    }
+    void TearDown() override {
+        QStandardPaths::setTestModeEnabled(false);
+        if (!saved_.isNull())
+            qputenv("KORVEL_HOME", saved_);
+    }
+    void put(const char* name) {
+        QFile f(exe_.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static QString userData() {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    QTemporaryDir exe_;
+    QByteArray saved_;
+};
+
+TEST_F(ProgramFolderRule, EnvironmentWinsOverEverything) {
+    put("options.calc");
     qputenv("KORVEL_HOME", "/some/where");
-    EXPECT_EQ(resolveProgramFolder(dir.path()), QStringLiteral("/some/where"));
-    qunsetenv("KORVEL_HOME");
-    EXPECT_EQ(resolveProgramFolder(dir.path()), dir.path());
-    // A folder that cannot be written (here: one that does not exist) falls back.
-    QStandardPaths::setTestModeEnabled(true);
-    const QString fallback = resolveProgramFolder(dir.path() + QStringLiteral("/missing"));
-    EXPECT_EQ(fallback, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    EXPECT_TRUE(QDir(fallback).exists());
-    QStandardPaths::setTestModeEnabled(false);
-    if (!saved.isNull())
-        qputenv("KORVEL_HOME", saved);
+    EXPECT_EQ(resolveProgramFolder(exe_.path()), QStringLiteral("/some/where"));
+}
+
+TEST_F(ProgramFolderRule, PortableCopyBesideTheExecutable) {
+    for (const char* marker : {"options.calc", "constants.calc"}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromLatin1(marker))).open(QIODevice::WriteOnly));
+        EXPECT_EQ(resolveProgramFolder(dir.path()), dir.path()) << marker;
+    }
+}
+
+TEST_F(ProgramFolderRule, UserDataOtherwiseAndNothingCreatedBesideTheExecutable) {
+    // An empty folder, one with only an error log, and a portable copy that cannot be
+    // written (root may write anywhere, so the test decides writability itself).
+    put("error.txt");
+    EXPECT_EQ(resolveProgramFolder(exe_.path()), userData());
+    EXPECT_TRUE(QDir(userData()).exists());
+    EXPECT_EQ(QDir(exe_.path()).entryList(QDir::Files), QStringList{QStringLiteral("error.txt")});
+
+    put("constants.calc");
+    EXPECT_EQ(resolveProgramFolder(exe_.path(), [](const QString&) { return false; }), userData());
+    EXPECT_EQ(resolveProgramFolder(exe_.path() + QStringLiteral("/missing")), userData());
+    EXPECT_EQ(resolveProgramFolder(QString()), userData());
 }
 
 } // namespace

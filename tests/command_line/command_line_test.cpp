@@ -1,0 +1,178 @@
+// The command-line conventions of korvel and korvel-eval, and the program folder the
+// installed and the portable program use.
+#include "calc/constants_file.h"
+#include "command_line/command_line.h"
+#include "core/qstring_print.h"
+#include "korvel_version.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace korvel {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct EvalCase {
+    QStringList args;
+    Action action;
+    bool raw;
+    bool degrees;
+    QStringList expressions;
+};
+
+TEST(ProgramOptions, EvalOptionsAndExpressions) {
+    const EvalCase cases[] = {
+        {{"2+3", "4"}, Action::Run, false, false, {"2+3", "4"}},
+        {{"-5+3"}, Action::Run, false, false, {"-5+3"}},
+        {{"-.5", "--degrees", "-(1)"}, Action::Run, false, true, {"-.5", "-(1)"}},
+        {{"--raw", "--", "--raw", "-sin(1)"}, Action::Run, true, false, {"--raw", "-sin(1)"}},
+        {{"-"}, Action::Run, false, false, {"-"}},
+        {{}, Action::Run, false, false, {}},
+        {{"1", "--help"}, Action::Help, false, false, {}},
+        {{"-h"}, Action::Help, false, false, {}},
+        {{"--version"}, Action::Version, false, false, {}},
+        {{"-v"}, Action::Version, false, false, {}},
+        {{"--", "--help"}, Action::Run, false, false, {"--help"}},
+        {{"--bogus", "--help"}, Action::Fail, false, false, {}},
+        {{"-sin(1)"}, Action::Fail, false, false, {}},
+        {{"--raw=1"}, Action::Fail, false, false, {}},
+    };
+    for (const EvalCase& c : cases) {
+        const std::string label = c.args.join(QLatin1Char(' ')).toStdString();
+        const CommandLine l = parseEvalCommandLine(c.args);
+        EXPECT_EQ(l.action, c.action) << label;
+        if (c.action == Action::Run) {
+            EXPECT_EQ(l.raw, c.raw) << label;
+            EXPECT_EQ(l.degrees, c.degrees) << label;
+            EXPECT_EQ(l.arguments, c.expressions) << label;
+        }
+        if (c.action == Action::Fail) {
+            EXPECT_TRUE(l.message.startsWith(QStringLiteral("korvel-eval: "))) << label;
+            EXPECT_FALSE(l.message.contains(QLatin1Char('\n'))) << label;
+        }
+    }
+}
+
+TEST(ProgramOptions, WindowOptionsKeepTheSettingsFileArgument) {
+    const struct {
+        QStringList args;
+        Action action;
+        QStringList rest;
+    } cases[] = {
+        {{"options.calc"}, Action::Run, {"options.calc"}},
+        {{"-platform", "offscreen", "options.calc"}, Action::Run, {"options.calc"}},
+        {{"--style=fusion", "-reverse", "a", "b"}, Action::Run, {"a", "b"}},
+        {{"--", "-x"}, Action::Run, {"-x"}},
+        {{"--help"}, Action::Help, {}},
+        {{"-v"}, Action::Version, {}},
+        {{"--bogus", "options.calc"}, Action::Fail, {}},
+        {{"-platform"}, Action::Fail, {}},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.args.join(QLatin1Char(' ')).toStdString();
+        const CommandLine l = parseKorvelCommandLine(c.args);
+        EXPECT_EQ(l.action, c.action) << label;
+        if (c.action == Action::Run) {
+            EXPECT_EQ(l.arguments, c.rest) << label;
+        }
+    }
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun start(const QString& program, const QStringList& args, QProcessEnvironment env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return {};
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// No display at all: QApplication must never be reached for --help and --version.
+QProcessEnvironment withoutDisplay(const QString& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("KORVEL_HOME"), home);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+TEST(ProgramOptions, BothProgramsAnswerWithoutADisplay) {
+    QTemporaryDir home;
+    const QProcessEnvironment env = withoutDisplay(home.path());
+    for (const char* program : {KORVEL_PATH, KORVEL_EVAL_PATH}) {
+        const QString path = QString::fromLatin1(program);
+        const QString name = QFileInfo(path).fileName();
+        const ToolRun help = start(path, {QStringLiteral("--help")}, env);
+        EXPECT_EQ(help.exitCode, 0) << program;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: ") + name + QLatin1Char(' ')))
+            << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("KORVEL_HOME"))) << program;
+        const ToolRun version = start(path, {QStringLiteral("--version")}, env);
+        EXPECT_EQ(version.exitCode, 0) << program;
+        EXPECT_EQ(version.out, name + QStringLiteral(" " KORVEL_VERSION "\n"));
+        const ToolRun wrong = start(path, {QStringLiteral("--bogus")}, env);
+        EXPECT_EQ(wrong.exitCode, 2) << program;
+        EXPECT_TRUE(wrong.out.isEmpty()) << program;
+        EXPECT_EQ(wrong.err, name + QStringLiteral(": Unknown option 'bogus'. See ") + name +
+                                 QStringLiteral(" --help.\n"));
+    }
+    // Without options the window program still says it needs a display, and fails.
+    const ToolRun window = start(QString::fromLatin1(KORVEL_PATH), {}, env);
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_TRUE(window.err.contains(QStringLiteral("korvel-eval"))) << window.err.toStdString();
+    // A leading minus is an expression, and "--" ends the options.
+    const ToolRun eval = start(QString::fromLatin1(KORVEL_EVAL_PATH),
+                               {QStringLiteral("-5+3"), QStringLiteral("--degrees"),
+                                QStringLiteral("--"), QStringLiteral("-sin(30)")},
+                               env);
+    EXPECT_EQ(eval.exitCode, 0);
+    EXPECT_EQ(eval.out, QStringLiteral("-5+3=-2.0\n-sin(30)=-0.5\n"));
+}
+
+// korvel-eval as installed and as a portable copy: which constants it sees, and that it
+// creates nothing beside itself.
+TEST(ProgramOptions, ProgramFolderOfTheInstalledAndThePortableTool) {
+    QTemporaryDir data;
+    QTemporaryDir bin;
+    const QString tool = bin.filePath(QStringLiteral("korvel-eval"));
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(KORVEL_EVAL_PATH), tool));
+    QProcessEnvironment env = withoutDisplay(QString());
+    env.remove(QStringLiteral("KORVEL_HOME"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const QString userFolder = data.filePath(QStringLiteral("Korvel"));
+    ASSERT_TRUE(QDir().mkpath(userFolder));
+    ConstantsFile(userFolder).append({QStringLiteral("k"), 7, {}});
+
+    const ToolRun installed = start(tool, {QStringLiteral("2*K")}, env);
+    EXPECT_EQ(installed.out, QStringLiteral("2*K=14.0\n"));
+    EXPECT_EQ(QDir(bin.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("korvel-eval")});
+
+    ConstantsFile(bin.path()).append({QStringLiteral("k"), 5, {}});
+    const ToolRun portable = start(tool, {QStringLiteral("2*K")}, env);
+    EXPECT_EQ(portable.out, QStringLiteral("2*K=10.0\n"));
+
+    env.insert(QStringLiteral("KORVEL_HOME"), userFolder);
+    const ToolRun home = start(tool, {QStringLiteral("2*K")}, env);
+    EXPECT_EQ(home.out, QStringLiteral("2*K=14.0\n"));
+}
+
+} // namespace
+} // namespace korvel
