@@ -23,13 +23,18 @@ struct EvaluationOutcome {
 using EngineCall = std::function<engine::EvalResult(std::u16string_view)>;
 
 // Steps from the cut at "=" to the appended answer, with `eval` as the engine.
+// With `appendAnswer` false, paneText stays the cut text even on success: the
+// caller writes it, "=" and lastAnswer itself and no long text is copied for that.
 EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees);
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer = true);
 
 class Evaluator {
 public:
     Evaluator(engine::Engine& engine, QString folder, Regional regional);
     EvaluationOutcome evaluate(const QString& paneText, bool degrees);
+    // As evaluate, with paneText left as the cut text (see evaluatePane).
+    EvaluationOutcome evaluateAnswer(const QString& paneText, bool degrees);
 
 private:
     engine::Engine& engine_;
