@@ -103,6 +103,7 @@ QString factorialPass(const QString& expression, bool points) {
     qsizetype total = 0;
     bool comma = false;
     bool bang = false;
+    bool expands = false;
     for (qsizetype i = 0; i < n;) {
         const char16_t c = t[i];
         qsizetype width = 0;
@@ -110,6 +111,7 @@ QString factorialPass(const QString& expression, bool points) {
             if (const int k = factorialAt(expression, i, width)) {
                 total += productLength(k);
                 i += width;
+                expands = true;
                 if (total > MaxTextLength)
                     throw outOfStringSpace();
                 continue;
@@ -123,7 +125,7 @@ QString factorialPass(const QString& expression, bool points) {
     if (points && bang)
         throw Failure(-1, QStringLiteral("Factorial error"));
     // Nothing to expand and no comma to turn: the caller's text, uncopied.
-    if (total == n && !(points && comma))
+    if (!expands && !(points && comma))
         return expression;
     std::vector<QString> products(1000);
     QString out;
