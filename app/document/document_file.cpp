@@ -1,7 +1,7 @@
 #include "document/document_file.h"
 
-#include "settings/settings_record.h"
 #include "services/text_limit.h"
+#include "settings/settings_record.h"
 #include "text/ansi_codec.h"
 
 #include <QDir>
