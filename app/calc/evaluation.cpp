@@ -24,12 +24,33 @@ EvaluationOutcome Evaluator::evaluateAnswer(const QString& paneText, bool degree
 EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
                                const Regional& regional, const QString& paneText, bool degrees,
                                bool appendAnswer) {
+    std::vector<Constant> constants;
+    EvaluationOutcome failed;
+    try {
+        constants = ConstantsFile(folder).readAll();
+    } catch (const Failure& f) {
+        failed.failureNumber = f.number;
+        failed.failureDescription = f.description;
+    } catch (const std::bad_alloc&) {
+        failed.failureNumber = 7;
+        failed.failureDescription = QStringLiteral("Out of memory");
+    }
+    if (failed.failureNumber != 0) {
+        failed.paneText = cutAtEquals(paneText);
+        return failed;
+    }
+    return evaluateWithConstants(eval, constants, regional, paneText, degrees, appendAnswer);
+}
+
+EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
+                                        const std::vector<Constant>& constants,
+                                        const Regional& regional, const QString& paneText,
+                                        bool degrees, bool appendAnswer) {
     EvaluationOutcome out;
     const QString cut = cutAtEquals(paneText);
     out.paneText = cut;
+    out.constantCount = static_cast<int>(constants.size());
     try {
-        const std::vector<Constant> constants = ConstantsFile(folder).readAll();
-        out.constantCount = static_cast<int>(constants.size());
         // Each step hands its input back when it changes nothing, so a plain long
         // expression reaches the engine without a single copy.
         QString expression = replaceNames(cut, constants, regional);

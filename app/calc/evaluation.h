@@ -1,12 +1,14 @@
 // "Вычислить": cut the old answer, rewrite the expression, evaluate, format, append.
 #pragma once
 
+#include "calc/constants_file.h"
 #include "engine/engine.h"
 #include "text/regional.h"
 
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -28,6 +30,12 @@ using EngineCall = std::function<engine::EvalResult(std::u16string_view)>;
 EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
                                const Regional& regional, const QString& paneText, bool degrees,
                                bool appendAnswer = true);
+
+// The same with the constants already read (the constants file is not touched).
+EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
+                                        const std::vector<Constant>& constants,
+                                        const Regional& regional, const QString& paneText,
+                                        bool degrees, bool appendAnswer = true);
 
 class Evaluator {
 public:
