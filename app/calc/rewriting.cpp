@@ -22,13 +22,11 @@ QString replaceTangentName(const QString& expression) {
     auto tgAt = [&](qsizetype i) {
         return (t[i] == u't' || t[i] == u'T') && (t[i + 1] == u'g' || t[i + 1] == u'G');
     };
+    // Two "tg" never overlap (a "g" cannot start one), so counting every position
+    // gives the count of the left-to-right replacement, in a loop the compiler widens.
     qsizetype names = 0;
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (tgAt(i)) {
-            ++names;
-            ++i;
-        }
-    }
+    for (qsizetype i = 1; i < n; ++i)
+        names += ((t[i - 1] | 0x20) == u't') & ((t[i] | 0x20) == u'g');
     if (names == 0)
         return expression; // the caller's text, uncopied
     requireTextLength(n + names);
