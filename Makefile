@@ -58,10 +58,13 @@ bench: deps
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DKORVEL_BUILD_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_engine
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_engine fuzz_pipeline
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus_pipeline
 	$(FUZZ_BUILD)/fuzz/fuzz_engine -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 \
 	    -print_final_stats=1 $(FUZZ_BUILD)/corpus fuzz/corpus
+	$(FUZZ_BUILD)/fuzz/fuzz_pipeline -max_total_time=$${FUZZ_SECONDS:-60} -timeout=30 \
+	    -rss_limit_mb=4096 -dict=fuzz/pipeline.dict -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus_pipeline fuzz/corpus
 
 # The Debian packages, built by dpkg-buildpackage in a copy of the tree (so the
 # tree gets no debian/ folder and no build leftovers), land in $(BUILD)/ and must

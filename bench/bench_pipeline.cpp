@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
 
 namespace {
 
@@ -37,6 +40,42 @@ void BM_Pipeline(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// The largest constants file (32,767 constants, names of one to five letters) and
+// a 1 KB expression, file reading included: the goal is at most 0.1 s.
+void BM_ManyConstants(benchmark::State& state) {
+    QTemporaryDir dir;
+    {
+        QFile file(QDir(dir.path()).filePath(korvel::ConstantsFileName));
+        file.open(QIODevice::WriteOnly);
+        const int count = static_cast<int>(state.range(0));
+        file.write(korvel::encodeConstant({QString(), static_cast<double>(count), {}}));
+        std::uint32_t seed = 7;
+        auto next = [&seed](std::uint32_t bound) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % bound;
+        };
+        for (int k = 0; k < count; ++k) {
+            QString name;
+            for (std::uint32_t n = 1 + next(5); n > 0; --n)
+                name += QLatin1Char(static_cast<char>('a' + next(26)));
+            file.write(korvel::encodeConstant(
+                {name, -1000 + next(2000000) / 1000.0, QStringLiteral("константа")}));
+        }
+    }
+    // Numbers, operators, brackets and a few names that are constants.
+    QString text;
+    while (text.size() < 1024)
+        text += QStringLiteral("(12,5+3)*7-41/(2+9)+sin(1)+");
+    text += QLatin1Char('1');
+    korvel::engine::Engine engine(0);
+    korvel::Evaluator evaluator(engine, dir.path(), korvel::Regional::russian());
+    for (auto _ : state) {
+        const korvel::EvaluationOutcome o = evaluator.evaluate(text, false);
+        benchmark::DoNotOptimize(o.paneText.size());
+    }
+    state.counters["goal_s"] = 0.1;
+}
+
 // Malformed bracket shapes: many scans waiting at once, finishing out of order.
 void BM_DegreesMalformed(benchmark::State& state) {
     const QString piece = QStringLiteral("sin(sin)sin((cos)(");
@@ -50,6 +89,7 @@ void BM_DegreesMalformed(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_ManyConstants)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DegreesMalformed)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline)->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 

@@ -23,11 +23,15 @@ QByteArray fixedText(const QString& text, int width) {
     return bytes;
 }
 
-double valueField(const QByteArray& record) {
+double valueAt(const char* record) {
     double v = 0;
-    const quint64 bits = qFromLittleEndian<quint64>(record.constData() + ConstantNameLength);
+    const quint64 bits = qFromLittleEndian<quint64>(record + ConstantNameLength);
     std::memcpy(&v, &bits, sizeof v);
     return v;
+}
+
+double valueField(const QByteArray& record) {
+    return valueAt(record.constData());
 }
 
 void setValueField(QByteArray& record, double value) {
@@ -107,8 +111,27 @@ std::vector<Constant> readConstants(QIODevice& device) {
     const int count = usableCount(file);
     std::vector<Constant> out;
     out.reserve(static_cast<std::size_t>(count));
-    for (int k = 2; k <= count + 1; ++k)
-        out.push_back(decodeConstant(file.read(k)));
+    if (count == 0)
+        return out;
+    // One read and one decoding for all records: the evaluation reads every
+    // constant each time, and there may be 32,767 of them.
+    const QByteArray bytes = RecordFile::readWhole(path_);
+    const qsizetype span = static_cast<qsizetype>(count) * ConstantRecordSize;
+    if (bytes.size() < ConstantRecordSize + span) {
+        for (int k = 2; k <= count + 1; ++k)
+            out.push_back(decodeConstant(file.read(k)));
+        return out;
+    }
+    const QByteArray records = bytes.mid(ConstantRecordSize, span);
+    const QString text = fromAnsi(records);
+    for (int k = 0; k < count; ++k) {
+        const qsizetype at = static_cast<qsizetype>(k) * ConstantRecordSize;
+        Constant c;
+        c.name = text.mid(at, ConstantNameLength);
+        c.value = valueAt(records.constData() + at);
+        c.description = text.mid(at + 13, ConstantDescriptionLength);
+        out.push_back(std::move(c));
+    }
     return out;
 }
 

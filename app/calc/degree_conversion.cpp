@@ -13,6 +13,8 @@
 // younger scan by one, exactly as its inserted ")" does in the literal walk.
 #include "calc/rewriting.h"
 
+#include "services/text_limit.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -157,9 +159,18 @@ QString convertDegrees(const QString& t) {
     const qsizetype n = t.size();
     // Scans that start at a ")" need the tree; count them to size it.
     int negativeCapacity = 0;
-    for (qsizetype i = 0; i + 3 < n; ++i)
-        if (t.at(i + 3) == QLatin1Char(')') && isTrigAt(t, i))
-            ++negativeCapacity;
+    qsizetype names = 0;
+    for (qsizetype i = 0; i + 2 < n; ++i) {
+        if (isTrigAt(t, i)) {
+            ++names;
+            if (i + 3 < n && t.at(i + 3) == QLatin1Char(')'))
+                ++negativeCapacity;
+        }
+    }
+    if (names == 0)
+        return t; // the caller's text, uncopied
+    // Each conversion adds 16 characters; past the cap the length is checked as it grows.
+    const bool checkLength = n + 16 * names > MaxTextLength;
     NegativeScans negatives(negativeCapacity);
 
     std::vector<OpenScan> open; // oldest at the front
@@ -189,7 +200,7 @@ QString convertDegrees(const QString& t) {
     };
 
     QString out;
-    out.reserve(n + n / 4);
+    out.reserve(std::min(n + 16 * names, MaxTextLength));
     // Suffixes attached after each of the last few characters, and where converted
     // names began (a name's letters must stay untouched), indexed by position & 7.
     int suffixesAt[8] = {};
@@ -248,6 +259,8 @@ QString convertDegrees(const QString& t) {
             }
         }
         scanStartsHere = false;
+        if (checkLength)
+            requireTextLength(out.size() + 2 + qsizetype(suffixes + 1) * DegreeSuffix.size());
         const int slot = static_cast<int>(x & 7);
         suffixesAt[slot] = suffixes;
         convertedAt[slot] = false;

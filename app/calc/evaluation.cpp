@@ -16,14 +16,43 @@ EvaluationOutcome Evaluator::evaluate(const QString& paneText, bool degrees) {
                         regional_, paneText, degrees);
 }
 
+EvaluationOutcome Evaluator::evaluateAnswer(const QString& paneText, bool degrees) {
+    return evaluatePane([this](std::u16string_view e) { return engine_.eval(e); }, folder_,
+                        regional_, paneText, degrees, false);
+}
+
 EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees) {
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer) {
+    std::vector<Constant> constants;
+    EvaluationOutcome failed;
+    try {
+        constants = ConstantsFile(folder).readAll();
+    } catch (const Failure& f) {
+        failed.failureNumber = f.number;
+        failed.failureDescription = f.description;
+    } catch (const std::bad_alloc&) {
+        failed.failureNumber = 7;
+        failed.failureDescription = QStringLiteral("Out of memory");
+    }
+    if (failed.failureNumber != 0) {
+        failed.paneText = cutAtEquals(paneText);
+        return failed;
+    }
+    return evaluateWithConstants(eval, constants, regional, paneText, degrees, appendAnswer);
+}
+
+EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
+                                        const std::vector<Constant>& constants,
+                                        const Regional& regional, const QString& paneText,
+                                        bool degrees, bool appendAnswer) {
     EvaluationOutcome out;
     const QString cut = cutAtEquals(paneText);
     out.paneText = cut;
+    out.constantCount = static_cast<int>(constants.size());
     try {
-        const std::vector<Constant> constants = ConstantsFile(folder).readAll();
-        out.constantCount = static_cast<int>(constants.size());
+        // Each step hands its input back when it changes nothing, so a plain long
+        // expression reaches the engine without a single copy.
         QString expression = replaceNames(cut, constants, regional);
         if (degrees)
             expression = convertDegrees(expression);
@@ -39,7 +68,8 @@ EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
         answer = largeNumberForm(answer, regional);
         out.ok = true;
         out.lastAnswer = answer;
-        out.paneText = cut + QLatin1Char('=') + answer;
+        if (appendAnswer)
+            out.paneText = cut + QLatin1Char('=') + answer;
     } catch (const Failure& f) {
         out.ok = false;
         out.failureNumber = f.number;

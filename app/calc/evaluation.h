@@ -1,12 +1,14 @@
 // "Вычислить": cut the old answer, rewrite the expression, evaluate, format, append.
 #pragma once
 
+#include "calc/constants_file.h"
 #include "engine/engine.h"
 #include "text/regional.h"
 
 #include <QString>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -23,13 +25,24 @@ struct EvaluationOutcome {
 using EngineCall = std::function<engine::EvalResult(std::u16string_view)>;
 
 // Steps from the cut at "=" to the appended answer, with `eval` as the engine.
+// With `appendAnswer` false, paneText stays the cut text even on success: the
+// caller writes it, "=" and lastAnswer itself and no long text is copied for that.
 EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees);
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer = true);
+
+// The same with the constants already read (the constants file is not touched).
+EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
+                                        const std::vector<Constant>& constants,
+                                        const Regional& regional, const QString& paneText,
+                                        bool degrees, bool appendAnswer = true);
 
 class Evaluator {
 public:
     Evaluator(engine::Engine& engine, QString folder, Regional regional);
     EvaluationOutcome evaluate(const QString& paneText, bool degrees);
+    // As evaluate, with paneText left as the cut text (see evaluatePane).
+    EvaluationOutcome evaluateAnswer(const QString& paneText, bool degrees);
 
 private:
     engine::Engine& engine_;

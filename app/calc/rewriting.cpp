@@ -2,10 +2,12 @@
 #include "text/space_trim.h"
 
 #include "services/failure.h"
+#include "services/text_limit.h"
 #include "text/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <string>
+#include <cstdio>
 
 namespace korvel {
 
@@ -15,149 +17,36 @@ QString cutAtEquals(const QString& pane) {
 }
 
 QString replaceTangentName(const QString& expression) {
-    QString out;
-    out.reserve(expression.size() + expression.size() / 8);
     const qsizetype n = expression.size();
+    const char16_t* t = reinterpret_cast<const char16_t*>(expression.constData());
+    auto tgAt = [&](qsizetype i) {
+        return (t[i] == u't' || t[i] == u'T') && (t[i + 1] == u'g' || t[i + 1] == u'G');
+    };
+    // Two "tg" never overlap (a "g" cannot start one), so counting every position
+    // gives the count of the left-to-right replacement, in a loop the compiler widens.
+    qsizetype names = 0;
+    for (qsizetype i = 1; i < n; ++i)
+        names += ((t[i - 1] | 0x20) == u't') & ((t[i] | 0x20) == u'g');
+    if (names == 0)
+        return expression; // the caller's text, uncopied
+    requireTextLength(n + names);
+    QString out;
+    out.resize(n + names);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = expression.at(i);
-        if ((c == QLatin1Char('t') || c == QLatin1Char('T')) && i + 1 < n &&
-            (expression.at(i + 1) == QLatin1Char('g') ||
-             expression.at(i + 1) == QLatin1Char('G'))) {
-            out += QStringLiteral("tan");
+        if (i + 1 < n && tgAt(i)) {
+            *w++ = u't';
+            *w++ = u'a';
+            *w++ = u'n';
             ++i;
         } else {
-            out += c;
+            *w++ = t[i];
         }
     }
     return out;
 }
 
 namespace {
-
-inline char16_t folded(char16_t c) {
-    if (c < 0x80)
-        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    return QChar(c).toCaseFolded().unicode();
-}
-
-// One constant's replacement as a stream: every occurrence of the name, in any letter
-// case, leftmost first and never overlapping, exactly as a whole-text replace would do.
-// Characters that could still begin a match wait in `tail_` for the next block.
-class CaselessReplacer {
-public:
-    CaselessReplacer(const std::u16string& key, const std::u16string& by) : key_(key), by_(by) {}
-
-    void feed(const std::u16string& in, std::u16string& out) {
-        const std::u16string* text = &in;
-        if (!tail_.empty()) {
-            tail_ += in;
-            text = &tail_;
-        }
-        const char16_t* t = text->data();
-        const std::size_t n = text->size();
-        const std::size_t m = key_.size();
-        const char16_t first = key_[0];
-        std::size_t from = 0;
-        std::size_t i = 0;
-        for (; i + m <= n;) {
-            if (folded(t[i]) == first) {
-                std::size_t k = 1;
-                while (k < m && folded(t[i + k]) == key_[k])
-                    ++k;
-                if (k == m) {
-                    out.append(t + from, i - from);
-                    out += by_;
-                    i += m;
-                    from = i;
-                    continue;
-                }
-            }
-            ++i;
-        }
-        out.append(t + from, i - from);
-        if (text == &tail_)
-            tail_.erase(0, i);
-        else
-            tail_.assign(t + i, n - i);
-    }
-    // The last characters: too few to hold the name.
-    void finish(std::u16string& out) {
-        out += tail_;
-        tail_.clear();
-    }
-
-private:
-    std::u16string key_;
-    std::u16string by_;
-    std::u16string tail_;
-};
-
-} // namespace
-
-// The constants run one after another on each block of the text while it is still in
-// the cache; the result is the same as replacing constant by constant over the whole text.
-namespace {
-QString streamReplace(const QString& expression, const std::vector<Constant>& constants,
-                      const Regional& regional, bool tangent) {
-    std::vector<CaselessReplacer> stages;
-    if (tangent)
-        stages.emplace_back(u"tg", u"tan");
-    for (const Constant& c : constants) {
-        const QString name = trimSpaces(c.name);
-        if (name.isEmpty())
-            continue; // nothing to look for
-        std::u16string key;
-        for (QChar ch : name)
-            key.push_back(folded(ch.unicode()));
-        const std::u16string by = NumberText(c.value, regional).toStdU16String();
-        stages.emplace_back(key, by);
-    }
-    if (stages.empty())
-        return expression;
-
-    constexpr qsizetype Block = 16 * 1024;
-    QString result;
-    result.reserve(expression.size() + expression.size() / 4);
-    std::u16string a;
-    std::u16string b;
-    auto runFrom = [&](std::size_t first, std::u16string& buffer) {
-        for (std::size_t k = first; k < stages.size(); ++k) {
-            b.clear();
-            stages[k].feed(buffer, b);
-            buffer.swap(b);
-        }
-    };
-    const char16_t* data = reinterpret_cast<const char16_t*>(expression.constData());
-    for (qsizetype at = 0; at < expression.size(); at += Block) {
-        a.assign(data + at, static_cast<std::size_t>(std::min(Block, expression.size() - at)));
-        runFrom(0, a);
-        result.append(QStringView(a.data(), static_cast<qsizetype>(a.size())));
-    }
-    // Flush the held-back characters stage by stage through the stages after it.
-    for (std::size_t k = 0; k < stages.size(); ++k) {
-        a.clear();
-        stages[k].finish(a);
-        runFrom(k + 1, a);
-        result.append(QStringView(a.data(), static_cast<qsizetype>(a.size())));
-    }
-    return result;
-}
-} // namespace
-
-QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
-                            const Regional& regional) {
-    return streamReplace(expression, constants, regional, false);
-}
-
-QString replaceNames(const QString& expression, const std::vector<Constant>& constants,
-                     const Regional& regional) {
-    return streamReplace(expression, constants, regional, true);
-}
-
-namespace {
-
-// Longest rewritten text the pipeline builds (characters).
-constexpr qsizetype MaxExpressionLength = qsizetype(1) << 28;
 
 QString productText(int k) {
     QString t = QStringLiteral("(");
@@ -208,25 +97,38 @@ namespace {
 // patterns hold no comma, so commas can become points in the same pass.
 QString factorialPass(const QString& expression, bool points) {
     const qsizetype n = expression.size();
+    const char16_t* t = reinterpret_cast<const char16_t*>(expression.constData());
     qsizetype total = 0;
+    bool comma = false;
+    bool bang = false;
+    bool expands = false;
     for (qsizetype i = 0; i < n;) {
+        const char16_t c = t[i];
         qsizetype width = 0;
-        if (const int k = factorialAt(expression, i, width)) {
-            total += productLength(k);
-            i += width;
-        } else {
-            ++total;
-            ++i;
+        if (c == u'(') {
+            if (const int k = factorialAt(expression, i, width)) {
+                total += productLength(k);
+                i += width;
+                expands = true;
+                if (total > MaxTextLength)
+                    throw outOfStringSpace();
+                continue;
+            }
         }
-        if (total > MaxExpressionLength)
-            throw Failure(14, QStringLiteral("Out of string space"));
+        comma = comma || c == u',';
+        bang = bang || c == u'!';
+        ++total;
+        ++i;
     }
+    if (points && bang)
+        throw Failure(-1, QStringLiteral("Factorial error"));
+    // Nothing to expand and no comma to turn: the caller's text, uncopied.
+    if (!expands && !(points && comma))
+        return expression;
     std::vector<QString> products(1000);
     QString out;
     out.resize(total);
     char16_t* w = reinterpret_cast<char16_t*>(out.data());
-    const char16_t* t = reinterpret_cast<const char16_t*>(expression.constData());
-    bool bang = false;
     for (qsizetype i = 0; i < n;) {
         const char16_t c = t[i];
         if (c == u'(') {
@@ -241,13 +143,9 @@ QString factorialPass(const QString& expression, bool points) {
                 continue;
             }
         }
-        if (c == u'!')
-            bang = true;
         *w++ = (points && c == u',') ? u'.' : c;
         ++i;
     }
-    if (points && bang)
-        throw Failure(-1, QStringLiteral("Factorial error"));
     return out;
 }
 } // namespace
@@ -280,6 +178,34 @@ QString currencyText(std::int64_t scaled, const Regional& regional) {
 }
 } // namespace
 
+namespace {
+Failure overflow() {
+    return Failure(6, QStringLiteral("Overflow"));
+}
+
+// The pattern text of a value that must be finite: an infinity or a NaN has no
+// answer text, so the command fails as the engine does on such a value.
+QString finiteAnswer(double value, const Regional& regional) {
+    if (!std::isfinite(value))
+        throw overflow();
+    return PatternText(value, QStringLiteral("0.0###"), regional);
+}
+
+// 10 to the power `exponent`, correctly rounded; past the double range it fails
+// with Overflow, as reading "1" and that many zeros as a number does.
+double powerOfTen(qsizetype exponent) {
+    if (exponent > 308)
+        throw overflow();
+    char text[8];
+    const int length = std::snprintf(text, sizeof text, "1e%d", static_cast<int>(exponent));
+    double value = 0;
+    const auto result = std::from_chars(text, text + length, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        throw overflow();
+    return value;
+}
+} // namespace
+
 QString formatAnswer(const engine::Value& value, const Regional& regional) {
     using engine::VarType;
     switch (value.type()) {
@@ -290,13 +216,13 @@ QString formatAnswer(const engine::Value& value, const Regional& regional) {
     case VarType::String: {
         const QString text = QString::fromStdU16String(value.text());
         if (const auto number = readRegionalNumber(text, regional))
-            return PatternText(*number, QStringLiteral("0.0###"), regional);
+            return finiteAnswer(*number, regional);
         return text;
     }
     case VarType::Currency:
         return currencyText(value.currencyScaled(), regional);
     default:
-        return PatternText(value.number(), QStringLiteral("0.0###"), regional);
+        return finiteAnswer(value.number(), regional);
     }
 }
 
@@ -305,8 +231,8 @@ QString largeNumberForm(const QString& answer, const Regional& regional) {
     if (!(leadingNumber(answer) > 999999999999999.0) || !answer.endsWith(tail))
         return answer;
     const QString head = answer.left(answer.size() - 2);
-    const int zeros = static_cast<int>(head.count(QLatin1Char('0')));
-    const double divisor = std::stod("1e" + std::to_string(zeros));
+    const qsizetype zeros = head.count(QLatin1Char('0'));
+    const double divisor = powerOfTen(zeros);
     const auto number = readRegionalNumber(answer, regional);
     if (!number)
         throw Failure(13, QStringLiteral("Type mismatch"));

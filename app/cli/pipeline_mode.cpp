@@ -26,9 +26,14 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     QTextStream err(stderr);
     bool failed = false;
     auto run = [&](const QString& expression) {
-        const EvaluationOutcome o = evaluator.evaluate(expression, degrees);
+        // The pane is written as its cut text, "=" and the answer, in pieces, so a
+        // long line is never copied whole for the output.
+        const EvaluationOutcome o = evaluator.evaluateAnswer(expression, degrees);
         if (o.ok) {
-            out << o.paneText << '\n';
+            constexpr qsizetype Piece = 1 << 16;
+            for (qsizetype at = 0; at < o.paneText.size(); at += Piece)
+                out << QStringView(o.paneText).mid(at, Piece);
+            out << '=' << o.lastAnswer << '\n';
         } else {
             failed = true;
             out.flush();

@@ -1,6 +1,7 @@
 #include "document/document_file.h"
 
 #include "services/record_file.h"
+#include "services/text_limit.h"
 #include "settings/settings_record.h"
 #include "text/ansi_codec.h"
 
@@ -10,6 +11,10 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvel {
 
@@ -45,22 +50,55 @@ QString decodeBytes(const QByteArray& bytes) {
     return fromAnsi(bytes);
 }
 
+// A document the pane could hold: the program's longest text.
+constexpr qint64 MaxDocumentBytes = MaxTextLength;
+
+// Reads at most the cap: a file may grow while it is read.
 QByteArray readAllOf(QIODevice& file, const QString& path = QString()) {
     errno = 0;
+    QByteArray bytes;
     try {
-        return RecordFile::readWhole(file);
-    } catch (const Failure&) {
-        throw documentFileFailure(path, errno == 0 ? EIO : errno);
+        char chunk[65536];
+        for (;;) {
+            const qint64 got = file.read(chunk, sizeof chunk);
+            if (got < 0)
+                throw documentFileFailure(path, errno == 0 ? EIO : errno);
+            if (got == 0)
+                return bytes;
+            if (bytes.size() + got > MaxDocumentBytes)
+                throw Failure(7, QStringLiteral("Out of memory"));
+            bytes.append(chunk, got);
+        }
+    } catch (const std::bad_alloc&) {
+        throw Failure(7, QStringLiteral("Out of memory"));
     }
 }
 
+// Only regular files are read: a FIFO would block the window for good and a
+// device such as /dev/zero never ends. The file is opened without blocking and
+// tested on its open descriptor, so nothing can be swapped in between.
 QByteArray readAllOf(const QString& path) {
-    if (QFileInfo(path).isDir())
-        throw failure(failures::PathFileAccess);
-    QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EISDIR)
+            throw failure(failures::PathFileAccess);
         throw documentFileFailure(path, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw failure(failures::PathFileAccess);
+    }
+    if (info.st_size > MaxDocumentBytes) {
+        ::close(fd);
+        throw Failure(7, QStringLiteral("Out of memory"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw failure(failures::PathFileAccess);
+    }
     return readAllOf(file, path);
 }
 
@@ -159,7 +197,11 @@ QString openDocumentFile(const QString& path) {
         if (!create.open(QIODevice::WriteOnly))
             throw documentFileFailure(path, errno);
     }
-    return decodeDocument(readAllOf(path));
+    try {
+        return decodeDocument(readAllOf(path));
+    } catch (const std::bad_alloc&) {
+        throw Failure(7, QStringLiteral("Out of memory"));
+    }
 }
 
 QString openDocument(QIODevice& file) {
@@ -186,8 +228,8 @@ bool documentFileExists(const QString& path) {
             throw failure(failures::PathNotFound);
         return false;
     }
-    if (info.isDir())
-        throw failure(failures::PathFileAccess);
+    if (info.isDir() || !info.isFile())
+        throw failure(failures::PathFileAccess); // a FIFO would block the open
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))

@@ -8,6 +8,7 @@
 #include "services/qt/twips.h"
 #include "text/date_text.h"
 #include "window/form1_adapters.h"
+#include "window/guarded_slot.h"
 #include "window/menu_shortcut_filter.h"
 #include "window/pane_text.h"
 #include "window/settings_dialog_launcher.h"
@@ -77,15 +78,18 @@ Form1::Form1(Program& program, QWidget* parent, std::unique_ptr<TrayBackend> tra
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this,
+            guarded(QStringLiteral("form1.Timer1_timer"), [this] { Timer1_Timer(); }));
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+    connect(Timer2, &QTimer::timeout, this,
+            guarded(QStringLiteral("Timer2_Timer"), [this] { Timer2_Timer(); }));
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(1000);
-    connect(Timer3, &QTimer::timeout, this, [this] { documentCommands_->timer3_tick(); });
+    connect(Timer3, &QTimer::timeout, this,
+            guarded(QStringLiteral("Timer3_Timer"), [this] { documentCommands_->timer3_tick(); }));
 
     // Design size, centred on the screen; the settings application sizes it.
     setOuterSize(QSize(pixelsX(Form1DesignWidth), pixelsY(Form1DesignHeight)));
@@ -158,19 +162,35 @@ void Form1::buildControls() {
     connect(Text2, &QPlainTextEdit::textChanged, this, &Form1::Text2_Change);
 }
 
+// The procedure name a menu item's failures are reported under: the handler's name.
+QString Form1::procedureOf(const QAction* action) {
+    const QString name = action->objectName();
+    if (name == QLatin1String("mnueval"))
+        return QStringLiteral("Mnueval_click");
+    if (name == QLatin1String("mnuopen"))
+        return QStringLiteral("mnuopen_Click");
+    return name + QStringLiteral("_click");
+}
+
+std::function<void()> Form1::guarded(const QString& procedure, std::function<void()> body) {
+    return guardedSlot([this]() -> CdlgEx& { return windowDialogs(); }, procedure, std::move(body));
+}
+
 void Form1::connectMenu() {
     // Checkable items toggle themselves before they report; the handlers decide
     // the marks, so the automatic toggle is undone first.
     auto click = [this](QAction* action, void (Form1::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, action, handler] {
-            if (action->isCheckable())
-                action->setChecked(!action->isChecked());
-            (this->*handler)();
-        });
+        connect(action, &QAction::triggered, this,
+                guarded(procedureOf(action), [this, action, handler] {
+                    if (action->isCheckable())
+                        action->setChecked(!action->isChecked());
+                    (this->*handler)();
+                }));
     };
     DocumentCommands* doc = documentCommands_.get();
     auto command = [this, doc](QAction* action, void (DocumentCommands::*handler)()) {
-        connect(action, &QAction::triggered, this, [doc, handler] { (doc->*handler)(); });
+        connect(action, &QAction::triggered, this,
+                guarded(procedureOf(action), [doc, handler] { (doc->*handler)(); }));
     };
 
     command(menu.mnunew, &DocumentCommands::mnunew_click);
@@ -210,7 +230,7 @@ void Form1::connectMenu() {
     click(menu.mnudeletefromyach, &Form1::mnudeletefromyach_click);
     for (int k = 0; k < MemoryCellCount; ++k)
         connect(menu.mnuyach[static_cast<std::size_t>(k)], &QAction::triggered, this,
-                [this, k] { mnuyach_click(k); });
+                guarded(QStringLiteral("mnuyach_click"), [this, k] { mnuyach_click(k); }));
     click(menu.mnuaddconst, &Form1::mnuaddconst_click);
     click(menu.mnudeleteconst, &Form1::mnudeleteconst_click);
 

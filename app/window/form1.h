@@ -186,6 +186,9 @@ private:
     void showMainPaneUntitled();
     void writeDateLine();
     void connectMenu();
+    // An entry point's slot that reports whatever escapes it under `procedure`.
+    std::function<void()> guarded(const QString& procedure, std::function<void()> body);
+    static QString procedureOf(const QAction* action);
     void layoutBody();
     void followFrame();
     void liftFixedBorder();

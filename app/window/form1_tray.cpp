@@ -54,8 +54,10 @@ void Form1::buildTray(std::unique_ptr<TrayBackend> area, std::unique_ptr<PennicP
     if (!own.isNull())
         Pennic1->setIcon(own);
 
-    connect(Pennic1, &Pennic::RightClick, this, &Form1::Pennic1_RightClick);
-    connect(Pennic1, &Pennic::LeftDblClick, this, &Form1::Pennic1_LeftDblClick);
+    connect(Pennic1, &Pennic::RightClick, this,
+            guarded(QStringLiteral("Pennic1_RightClick"), [this] { Pennic1_RightClick(); }));
+    connect(Pennic1, &Pennic::LeftDblClick, this,
+            guarded(QStringLiteral("Pennic1_LeftDblClick"), [this] { Pennic1_LeftDblClick(); }));
 
     showPopup = [](QMenu& popup, const QPoint& at) { popup.exec(at); };
     new UnminimizeWatch(this, [this] { minimizeRuleDone_ = false; });

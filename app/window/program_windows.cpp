@@ -2,6 +2,7 @@
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
+#include "services/stale_save_files.h"
 #include "settings/settings_file.h"
 #include "window/form1.h"
 #include "window/frm_splash.h"
@@ -38,6 +39,7 @@ ProgramWindows::~ProgramWindows() {
 }
 
 void ProgramWindows::start(const QString& argumentText) {
+    removeStaleSaveFiles(program_.folder, processStartTime());
     try {
         program_.settings = readSettings(program_.folder);
         CdlgEx& dialogs = program_.dialogs();

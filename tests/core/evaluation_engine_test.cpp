@@ -84,6 +84,34 @@ TEST_F(EvaluationTest, FailuresKeepTheCutPane) {
     EXPECT_FALSE(bad.failureDescription.isEmpty());
 }
 
+// Answers that would have shown an infinity, or thrown out of the command.
+TEST_F(EvaluationTest, AnswersPastTheDoubleRangeFailWithOverflow) {
+    const QString zeros = QString(309, QLatin1Char('0'));
+    const struct {
+        QString pane;
+        bool commaOnly; // a number (or a large-number answer) only with a decimal comma
+    } cases[] = {
+        {QStringLiteral("1e300&5"), false},
+        {QStringLiteral("-1e300&5"), false},
+        {QStringLiteral("\"1e400\""), false},
+        // Chr(44): a comma the decimal-point step does not turn.
+        {QStringLiteral("\"1") + zeros + QStringLiteral("\" & Chr(44) & \"0\""), true},
+        // A text answer ending in ",0": its power of ten is past the double range.
+        {QStringLiteral("\"1000000000000000x") + zeros + QStringLiteral("\" & Chr(44) & \"0\""),
+         true},
+    };
+    for (const auto& [pane, commaOnly] : cases) {
+        for (const Regional& r : {Regional::russian(), Regional::english()}) {
+            if (commaOnly && r.decimal != QLatin1Char(','))
+                continue;
+            const auto o = run(pane, false, r);
+            EXPECT_FALSE(o.ok) << pane.left(40).toStdString();
+            EXPECT_EQ(o.failureNumber, 6) << pane.left(40).toStdString();
+            EXPECT_EQ(o.paneText, pane);
+        }
+    }
+}
+
 TEST_F(EvaluationTest, ConstantsInAnyCase) {
     ConstantsFile file(dir.path());
     file.append({QStringLiteral("pi"), 3.1415926, QStringLiteral("число пи")});

@@ -3,7 +3,12 @@
 // the fast versions must give the same text for every input.
 #pragma once
 
+#include "calc/constants_file.h"
+#include "text/number_text.h"
+#include "text/space_trim.h"
+
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace korvel::testing {
@@ -77,6 +82,22 @@ inline QString literalFactorials(QString s) {
         }
     }
     return s;
+}
+
+// Each constant in file order over the whole text the ones before it left (Qt's own
+// replace). Gives up (nullopt) once the text passes `limit` characters.
+inline std::optional<QString> literalConstants(QString text, const std::vector<Constant>& constants,
+                                               const Regional& regional,
+                                               qsizetype limit = qsizetype(1) << 22) {
+    for (const Constant& c : constants) {
+        const QString name = trimSpaces(c.name);
+        if (name.isEmpty())
+            continue;
+        text.replace(name, NumberText(c.value, regional), Qt::CaseInsensitive);
+        if (text.size() > limit)
+            return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace korvel::testing

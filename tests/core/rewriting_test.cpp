@@ -2,11 +2,14 @@
 #include "literal_rewriting.h"
 #include "qstring_print.h"
 #include "services/failure.h"
+#include "services/text_limit.h"
 #include "text/number_text.h"
 #include "text/space_trim.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 
 namespace korvel {
@@ -185,17 +188,6 @@ TEST(Rewriting, ConstantsReplaceInAnyCaseInFileOrder) {
     EXPECT_EQ(substituteConstants(QStringLiteral("e"), tiny, comma), QStringLiteral("1E-05"));
 }
 
-// The literal step: each constant over the whole text in turn (Qt's own replace).
-QString wholeTextConstants(QString text, const std::vector<Constant>& constants,
-                           const Regional& regional) {
-    for (const Constant& c : constants) {
-        const QString name = trimSpaces(c.name);
-        if (!name.isEmpty())
-            text.replace(name, NumberText(c.value, regional), Qt::CaseInsensitive);
-    }
-    return text;
-}
-
 TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
     std::mt19937 rng(11);
     static const char* const names[] = {"a",  "ab",  "Ba",  "e", "5", "1,",
@@ -219,7 +211,7 @@ TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
         while (text.size() < length)
             text += QString::fromUtf8(pieces[pickPiece(rng)]);
         for (const Regional& r : {Regional::russian(), Regional::english()}) {
-            const QString expected = wholeTextConstants(text, constants, r);
+            const QString expected = *testing::literalConstants(text, constants, r);
             if (substituteConstants(text, constants, r) != expected && ++differences <= 3)
                 ADD_FAILURE() << "constants differ on round " << round;
             if (replaceNames(text, constants, r) !=
@@ -229,6 +221,157 @@ TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
         }
     }
     EXPECT_EQ(differences, 0);
+}
+
+// Names made of what number texts are made of, so later constants feed on the texts
+// of earlier ones and on the seams between them and the original text; many of
+// them, so most are found through the name table rather than tried in turn.
+TEST(Rewriting, ConstantsMatchTheLiteralReplacementWhenNamesFeedOnEachOther) {
+    std::mt19937 rng(17);
+    static const char* const names[] = {
+        "1",  "2",  "0",  "5",  "9",  "E",  "e", ",",  ".",  "-", "+",    "E-0", "E+", "1,",
+        ",5", "-1", "00", "e-", "12", "5E", "x", "X1", "ab", "B", "1e-0", "0,0", "+2", "ж"};
+    static const double values[] = {1,
+                                    -2,
+                                    0.5,
+                                    1e-7,
+                                    -1.5e20,
+                                    12345,
+                                    0.00012,
+                                    2.5,
+                                    -0.0625,
+                                    1e15,
+                                    7,
+                                    100,
+                                    -1.23456789012346E-300,
+                                    3.14159,
+                                    0,
+                                    1e-5};
+    static const char* const pieces[] = {"1", "2", "0", "5", "9", "E", "e", ",", ".", "-",
+                                         "+", "x", "X", "a", "B", "(", ")", "*", "ж", " "};
+    std::uniform_int_distribution<int> pickName(0, std::size(names) - 1);
+    std::uniform_int_distribution<int> pickValue(0, std::size(values) - 1);
+    std::uniform_int_distribution<int> pickPiece(0, std::size(pieces) - 1);
+    int compared = 0;
+    int differences = 0;
+    for (int round = 0; round < 1500; ++round) {
+        std::vector<Constant> constants;
+        const int n = round % 10 == 0 ? 300 : round % 25;
+        for (int k = 0; k < n; ++k) {
+            // Padded as the file stores them, sometimes with leading blanks too.
+            QString name = QString::fromUtf8(names[pickName(rng)]);
+            if (k % 7 == 3)
+                name.prepend(QLatin1Char(' '));
+            constants.push_back(
+                {name.leftJustified(5, QLatin1Char(' ')), values[pickValue(rng)], {}});
+        }
+        const int length = round % 100 == 0 ? 5000 : round % 60;
+        QString text;
+        while (text.size() < length)
+            text += QString::fromUtf8(pieces[pickPiece(rng)]);
+        for (const Regional& r : {Regional::russian(), Regional::english()}) {
+            const std::optional<QString> expected =
+                testing::literalConstants(text, constants, r, 20000);
+            if (!expected)
+                continue; // grew past what the slow reference can follow
+            ++compared;
+            if (substituteConstants(text, constants, r) != *expected && ++differences <= 3)
+                ADD_FAILURE() << "round " << round << ": " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(compared, 2000);
+}
+
+// 22 constants named 1 to 6 and 0 in turn, each valued -1.23456789012346E-300: every
+// one multiplies the text, so the text would pass any memory long before the last.
+TEST(Rewriting, ConstantsThatWouldGrowTheTextPastTheCapFail) {
+    std::vector<Constant> cycle;
+    for (int k = 0; k < 22; ++k)
+        cycle.push_back({QString(QLatin1Char("1234560"[k % 7])).leftJustified(5, QLatin1Char(' ')),
+                         -1.23456789012346E-300,
+                         {}});
+    // A text just too long for one replacement fails before it is built.
+    const std::vector<Constant> one = {{QStringLiteral("1"), -1.23456789012346E-300, {}}};
+    const QString ones((MaxTextLength / 22) + 1, QLatin1Char('1'));
+    for (const auto& [text, constants] :
+         {std::pair{QStringLiteral("1"), cycle}, std::pair{ones, one}}) {
+        try {
+            substituteConstants(text, constants, Regional::russian());
+            ADD_FAILURE() << "expected Out of string space";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.number, 14);
+            EXPECT_EQ(f.description, QStringLiteral("Out of string space"));
+        }
+    }
+    // Just within the cap it still works.
+    const QString fits(MaxTextLength / 22, QLatin1Char('1'));
+    EXPECT_EQ(substituteConstants(fits, one, Regional::russian()).size(), MaxTextLength / 22 * 22);
+}
+
+TEST(Rewriting, StepsThatChangeNothingHandBackTheirInput) {
+    const QString text = QStringLiteral("1+2*3-4/5");
+    const std::vector<Constant> absent = {{QStringLiteral("q"), 1, {}}};
+    for (const QString& out :
+         {replaceTangentName(text), substituteConstants(text, absent, Regional::russian()),
+          convertDegrees(text), expandFactorialsAndPoints(text)}) {
+        EXPECT_EQ(out, text);
+        EXPECT_EQ(out.constData(), text.constData()); // shared, not copied
+    }
+}
+
+void expectFailure(const std::function<void()>& step, int number, const char* description,
+                   const char* what) {
+    try {
+        step();
+        ADD_FAILURE() << what << ": expected failure " << number;
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.number, number) << what;
+        EXPECT_EQ(f.description, QString::fromUtf8(description)) << what;
+    }
+}
+
+// An answer the engine handed back as text: a long run of zeros makes a power of ten
+// past the double range, which fails with Overflow as reading it as a number does.
+TEST(Answers, LargeNumberFormPastTheDoubleRangeFailsWithOverflow) {
+    const Regional comma = Regional::russian();
+    const QString zeros309(309, QLatin1Char('0'));
+    expectFailure(
+        [&] {
+            largeNumberForm(QStringLiteral("1000000000000000x") + zeros309 + QStringLiteral(",0"),
+                            comma);
+        },
+        6, "Overflow", "309 zeros after x");
+    expectFailure(
+        [&] { largeNumberForm(QStringLiteral("1") + zeros309 + QStringLiteral(",0"), comma); }, 6,
+        "Overflow", "1 and 309 zeros");
+    // 308 zeros is still a power of ten the double range holds.
+    EXPECT_EQ(
+        largeNumberForm(QStringLiteral("1") + QString(308, QLatin1Char('0')) + QStringLiteral(",0"),
+                        comma),
+        QStringLiteral("1*10^308"));
+    EXPECT_EQ(largeNumberForm(QStringLiteral("1203000000000000000,0"), comma),
+              QStringLiteral("120,3*10^16"));
+}
+
+// No infinity or NaN is ever an answer: a text that reads as a number past the double
+// range fails with Overflow, as the engine does for the same value.
+TEST(Answers, ValuesPastTheDoubleRangeFailWithOverflow) {
+    const Regional comma = Regional::russian();
+    const Regional point = Regional::english();
+    const char* texts[] = {"1e400", "-1e400", "1E3005", "-1,5e309"};
+    for (const char* t : texts)
+        for (const Regional& r : {comma, point})
+            expectFailure(
+                [&] {
+                    formatAnswer(engine::Value::string(QString::fromUtf8(t).toStdU16String()), r);
+                },
+                6, "Overflow", t);
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        expectFailure([&] { formatAnswer(engine::Value::dbl(v), comma); }, 6, "Overflow", "double");
+    // Texts that are not numbers stay texts, tiny numbers read as zero.
+    EXPECT_EQ(formatAnswer(engine::Value::string(u"Inf"), comma), QStringLiteral("Inf"));
+    EXPECT_EQ(formatAnswer(engine::Value::string(u"1e-400"), comma), QStringLiteral("0,0"));
 }
 
 TEST(Rewriting, FactorialExpansionThatCannotFitFails) {

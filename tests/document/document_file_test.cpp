@@ -1,12 +1,14 @@
 // Document bytes, the close handler's reading and its unsaved test.
 #include "document/document_file.h"
 #include "fakes/fail_device.h"
+#include "services/text_limit.h"
 #include "settings/settings_record.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace korvel;
 using korvel::testing::FailDevice;
@@ -191,4 +193,42 @@ TEST(DocumentDevice, ReadThatFailsIsAnAccessError) {
     EXPECT_EQ(openDocument(file), QStringLiteral("a\r\nb\r\n"));
     file.seek(0);
     EXPECT_EQ(readDocumentText(file), QStringLiteral("  ab"));
+}
+
+// Files that are not documents: a FIFO would block "Открыть" for good, a device never
+// ends, and a file past what the pane can hold would end the program.
+TEST(DocumentOpening, OnlyRegularFilesWithinTheCapAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = QDir(dir.path()).filePath(QStringLiteral("huge.txt"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(MaxTextLength + 1)); // sparse: takes no disk space
+    }
+    const struct {
+        QString path;
+        int number;
+        const char* description;
+    } cases[] = {
+        {fifo, 75, "Path/File access error"},
+        {QStringLiteral("/dev/zero"), 75, "Path/File access error"},
+        {huge, 7, "Out of memory"},
+    };
+    for (const auto& c : cases) {
+        for (auto read : {+[](const QString& p) { return openDocumentFile(p); },
+                          +[](const QString& p) { return readDocumentText(p); }}) {
+            try {
+                read(c.path);
+                ADD_FAILURE() << c.path.toStdString() << " was read";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number, c.number) << c.path.toStdString();
+                EXPECT_EQ(f.description, QString::fromUtf8(c.description));
+            }
+        }
+    }
+    EXPECT_THROW(documentFileExists(fifo), Failure);
+    // The unsaved test counts an unreadable document as unsaved instead of blocking.
+    EXPECT_TRUE(resultsDifferFromFile(QStringLiteral("1+1=2,0"), fifo));
 }

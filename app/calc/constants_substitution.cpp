@@ -1,0 +1,278 @@
+// Constants substitution: each constant, in file order, replaces every occurrence of
+// its trimmed name (any letter case) in the text the constants before it left.
+//
+// Most constants change nothing because their name does not occur in the text at
+// hand; skipping such a constant leaves exactly the text its replacement would have
+// left. So the work goes only to the constants that occur: a table of the names
+// finds the next constant whose name occurs in one pass over the text, whatever
+// the number of constants, and only a constant that occurs rewrites the text. A few
+// constants after each rewrite are tried directly first, since with names made of
+// digits (which the number texts feed) the next one often occurs anyway.
+#include "calc/rewriting.h"
+
+#include "services/text_limit.h"
+#include "text/number_text.h"
+#include "text/space_trim.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvel {
+
+namespace {
+
+inline char16_t folded(char16_t c) {
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+inline std::uint64_t hashStep(std::uint64_t h, char16_t c) {
+    return (h ^ c) * 0x100000001b3ull;
+}
+constexpr std::uint64_t HashSeed = 0xcbf29ce484222325ull;
+
+// Occurrences of `key` (folded) in `t`, leftmost first, never overlapping: the
+// matches a whole-text replace makes. Stops after `limit` of them.
+std::size_t countMatches(std::u16string_view t, std::u16string_view key, std::size_t limit) {
+    const std::size_t n = t.size();
+    const std::size_t m = key.size();
+    const char16_t first = key[0];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + m <= n;) {
+        if (folded(t[i]) == first) {
+            std::size_t k = 1;
+            while (k < m && folded(t[i + k]) == key[k])
+                ++k;
+            if (k == m) {
+                if (++count >= limit)
+                    return count;
+                i += m;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return count;
+}
+
+void replaceMatches(std::u16string_view t, std::u16string_view key, std::u16string_view by,
+                    std::size_t count, QString& out) {
+    const std::size_t n = t.size();
+    const std::size_t m = key.size();
+    const qsizetype length = static_cast<qsizetype>(n) +
+                             static_cast<qsizetype>(count) *
+                                 (static_cast<qsizetype>(by.size()) - static_cast<qsizetype>(m));
+    requireTextLength(length);
+    out.resize(length);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data());
+    const char16_t first = key[0];
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + m <= n;) {
+        if (folded(t[i]) == first) {
+            std::size_t k = 1;
+            while (k < m && folded(t[i + k]) == key[k])
+                ++k;
+            if (k == m) {
+                w = std::copy(t.data() + from, t.data() + i, w);
+                w = std::copy(by.begin(), by.end(), w);
+                i += m;
+                from = i;
+                continue;
+            }
+        }
+        ++i;
+    }
+    std::copy(t.data() + from, t.data() + n, w);
+}
+
+// The distinct folded names, each with the file positions of its constants.
+class NameTable {
+public:
+    explicit NameTable(const std::vector<Constant>& constants) {
+        nameOf_.assign(constants.size(), -1);
+        std::vector<std::vector<int>> positions;
+        std::size_t capacity = 16;
+        while (capacity < constants.size() * 2)
+            capacity *= 2;
+        slots_.assign(capacity, -1);
+        for (std::size_t i = 0; i < constants.size(); ++i) {
+            const QString name = trimSpaces(constants[i].name);
+            if (name.isEmpty())
+                continue; // nothing to look for
+            std::u16string key;
+            std::uint64_t h = HashSeed;
+            for (QChar ch : name) {
+                key.push_back(folded(ch.unicode()));
+                h = hashStep(h, key.back());
+            }
+            int id = find(h, key.data(), key.size());
+            if (id < 0) {
+                id = static_cast<int>(keys_.size());
+                keys_.push_back(key);
+                hashes_.push_back(h);
+                positions.emplace_back();
+                insert(h, id);
+                maxLength_ = std::max(maxLength_, key.size());
+            }
+            positions[static_cast<std::size_t>(id)].push_back(static_cast<int>(i));
+            nameOf_[i] = id;
+        }
+        lengthUsed_.assign(maxLength_ + 1, false);
+        for (const std::u16string& k : keys_)
+            lengthUsed_[k.size()] = true;
+        for (const std::vector<int>& p : positions) {
+            cursor_.push_back(order_.size());
+            order_.insert(order_.end(), p.begin(), p.end());
+            end_.push_back(order_.size());
+        }
+    }
+
+    bool empty() const { return keys_.empty(); }
+    int nameOf(std::size_t constant) const { return nameOf_[constant]; }
+    const std::u16string& key(int id) const { return keys_[static_cast<std::size_t>(id)]; }
+
+    // The first constant at or after `from` whose name occurs in `t`; INT_MAX if none.
+    int nextOccurring(std::u16string_view t, int from) {
+        int best = INT_MAX;
+        char16_t window[64];
+        const std::size_t maxLength = std::min<std::size_t>(maxLength_, std::size(window));
+        const std::size_t n = t.size();
+        for (std::size_t p = 0; p < n; ++p) {
+            std::uint64_t h = HashSeed;
+            const std::size_t upTo = std::min(maxLength, n - p);
+            for (std::size_t len = 1; len <= upTo; ++len) {
+                window[len - 1] = folded(t[p + len - 1]);
+                h = hashStep(h, window[len - 1]);
+                if (!lengthUsed_[len])
+                    continue;
+                const int id = find(h, window, len);
+                if (id < 0)
+                    continue;
+                const int next = nextOf(id, from);
+                if (next < best) {
+                    best = next;
+                    if (best == from)
+                        return best;
+                }
+            }
+        }
+        if (maxLength < maxLength_) {
+            // Names longer than the window: rare enough for a direct search each.
+            for (std::size_t id = 0; id < keys_.size(); ++id) {
+                if (keys_[id].size() <= maxLength)
+                    continue;
+                const int next = nextOf(static_cast<int>(id), from);
+                if (next < best && countMatches(t, keys_[id], 1) > 0)
+                    best = next;
+            }
+        }
+        return best;
+    }
+
+private:
+    int find(std::uint64_t h, const char16_t* key, std::size_t len) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t s = mix(h) & mask;; s = (s + 1) & mask) {
+            const int id = slots_[s];
+            if (id < 0)
+                return -1;
+            if (hashes_[static_cast<std::size_t>(id)] == h &&
+                std::u16string_view(keys_[static_cast<std::size_t>(id)]) ==
+                    std::u16string_view(key, len))
+                return id;
+        }
+    }
+    void insert(std::uint64_t h, int id) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t s = mix(h) & mask;
+        while (slots_[s] >= 0)
+            s = (s + 1) & mask;
+        slots_[s] = id;
+    }
+    static std::size_t mix(std::uint64_t h) { return static_cast<std::size_t>(h ^ (h >> 29)); }
+
+    // The name's first constant at or after `from` (the search only moves forward).
+    int nextOf(int id, int from) {
+        std::size_t& c = cursor_[static_cast<std::size_t>(id)];
+        const std::size_t e = end_[static_cast<std::size_t>(id)];
+        while (c < e && order_[c] < from)
+            ++c;
+        return c < e ? order_[c] : INT_MAX;
+    }
+
+    std::vector<std::u16string> keys_;
+    std::vector<std::uint64_t> hashes_;
+    std::vector<int> slots_;
+    std::vector<int> nameOf_;
+    std::vector<int> order_;
+    std::vector<std::size_t> cursor_;
+    std::vector<std::size_t> end_;
+    std::vector<bool> lengthUsed_;
+    std::size_t maxLength_ = 0;
+};
+
+} // namespace
+
+QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
+                            const Regional& regional) {
+    NameTable names(constants);
+    if (names.empty())
+        return expression;
+
+    // The text is the caller's until the first constant rewrites it.
+    QString text = expression;
+    QString next;
+    auto view = [&] {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
+                                   static_cast<std::size_t>(text.size()));
+    };
+    auto apply = [&](std::size_t constant, std::size_t count) {
+        const QString by = NumberText(constants[constant].value, regional);
+        replaceMatches(view(), names.key(names.nameOf(constant)),
+                       std::u16string_view(reinterpret_cast<const char16_t*>(by.constData()),
+                                           static_cast<std::size_t>(by.size())),
+                       count, next);
+        text.swap(next);
+        next = QString(); // the old text goes now, not at the next rewrite
+    };
+
+    constexpr int DirectTries = 8;
+    const int total = static_cast<int>(constants.size());
+    int from = 0;
+    while (from < total) {
+        bool applied = false;
+        for (int tries = 0; from < total && tries < DirectTries; ++from) {
+            const int id = names.nameOf(static_cast<std::size_t>(from));
+            if (id < 0)
+                continue;
+            ++tries;
+            if (const std::size_t count = countMatches(view(), names.key(id), SIZE_MAX)) {
+                apply(static_cast<std::size_t>(from), count);
+                ++from;
+                applied = true;
+                break;
+            }
+        }
+        if (applied || from >= total)
+            continue;
+        const int found = names.nextOccurring(view(), from);
+        if (found >= total)
+            break;
+        const std::u16string_view key = names.key(names.nameOf(static_cast<std::size_t>(found)));
+        apply(static_cast<std::size_t>(found), countMatches(view(), key, SIZE_MAX));
+        from = found + 1;
+    }
+    return text;
+}
+
+QString replaceNames(const QString& expression, const std::vector<Constant>& constants,
+                     const Regional& regional) {
+    return substituteConstants(replaceTangentName(expression), constants, regional);
+}
+
+} // namespace korvel

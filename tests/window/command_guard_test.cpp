@@ -1,0 +1,63 @@
+// Whatever escapes a command is reported as the command's failure; the window and
+// its panes live on.
+#include "services/command_guard.h"
+#include "services/failure.h"
+#include "window_fixture.h"
+
+#include <stdexcept>
+
+namespace korvel::testing {
+namespace {
+
+TEST(RunGuarded, TurnsEveryEscapeIntoAReport) {
+    const struct {
+        std::function<void()> command;
+        int number;
+        const char* description;
+    } cases[] = {
+        {[] { throw Failure(53, QStringLiteral("File not found")); }, 53, "File not found"},
+        {[] { throw std::bad_alloc(); }, 7, "Out of memory"},
+        {[] { throw std::out_of_range("stod"); }, 51, "Internal error"},
+        {[] { throw 42; }, 51, "Internal error"},
+    };
+    for (const auto& c : cases) {
+        int number = 0;
+        QString description;
+        runGuarded(c.command, [&](int n, const QString& d) {
+            number = n;
+            description = d;
+        });
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(description, QString::fromUtf8(c.description));
+    }
+    // A report that fails itself is swallowed too.
+    runGuarded([] { throw std::runtime_error("x"); },
+               [](int, const QString&) { throw std::runtime_error("no box"); });
+    bool reported = false;
+    runGuarded([] {}, [&](int, const QString&) { reported = true; });
+    EXPECT_FALSE(reported);
+}
+
+class CommandGuard : public WindowTest {};
+
+TEST_F(CommandGuard, AnExceptionInsideAMenuCommandIsLoggedAndThePanesStay) {
+    Form1& w = mainWindow();
+    w.Text1->setPlainText(QStringLiteral("2+3"));
+    const QString results = w.Text2->toPlainText();
+    // No scripted answer: the fake input box throws a plain std::exception, as an
+    // unforeseen fault deep inside a command would.
+    trigger("mnuaddconst");
+    const auto boxes = fake.prompts.messages();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, QStringLiteral("Error: 51\r\nInternal error"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("error.txt"))
+                    .contains("  mnuaddconst_click  00051 . Internal error\r\n"));
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("2+3"));
+    EXPECT_EQ(w.Text2->toPlainText(), results);
+    // The window goes on working.
+    trigger("mnueval");
+    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("2+3=5,0"));
+}
+
+} // namespace
+} // namespace korvel::testing
