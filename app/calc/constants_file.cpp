@@ -115,7 +115,8 @@ std::vector<Constant> readConstants(QIODevice& device) {
         return out;
     // One read and one decoding for all records: the evaluation reads every
     // constant each time, and there may be 32,767 of them.
-    const QByteArray bytes = RecordFile::readWhole(path_);
+    device.seek(0);
+    const QByteArray bytes = RecordFile::readWhole(device);
     const qsizetype span = static_cast<qsizetype>(count) * ConstantRecordSize;
     if (bytes.size() < ConstantRecordSize + span) {
         for (int k = 2; k <= count + 1; ++k)
