@@ -85,7 +85,9 @@ bool InputLines::next(std::string_view& line) {
     std::size_t searched = 0;
     for (;;) {
         const char* from = data_ + start_ + searched;
-        const void* lf = std::memchr(from, '\n', end_ - start_ - searched);
+        const std::size_t left = end_ - start_ - searched;
+        // memchr must not see the null of a buffer not yet made.
+        const void* lf = left > 0 ? std::memchr(from, '\n', left) : nullptr;
         if (lf) {
             const char* first = data_ + start_;
             line = std::string_view(first, static_cast<const char*>(lf) - first);
