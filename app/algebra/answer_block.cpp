@@ -7,7 +7,7 @@
 namespace korvel::algebra {
 
 void AppendToResults(ResultsSink& results, const QString& block) {
-    results.setText(results.text() + CRLF + block);
+    results.append(CRLF + block);
 }
 
 Step computed(double value) {

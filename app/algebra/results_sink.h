@@ -1,4 +1,5 @@
-// The results pane as the algebra tools see it: its text, read and replaced whole.
+// The results pane as the algebra tools see it: its text, read and replaced
+// whole, or added to at the end.
 #pragma once
 
 #include <QString>
@@ -10,6 +11,8 @@ public:
     virtual ~ResultsSink() = default;
     virtual QString text() const = 0;
     virtual void setText(const QString&) = 0;
+    // The text := the text followed by `more`; a pane adds it at its end.
+    virtual void append(const QString& more) { setText(text() + more); }
 };
 
 } // namespace korvel::algebra

@@ -1,5 +1,7 @@
 #include "cli/pipeline_mode.h"
 
+#include "cli/input_lines.h"
+
 #include "calc/evaluation.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
@@ -7,9 +9,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <iostream>
 #include <random>
-#include <string>
+#include <string_view>
+#include <unistd.h>
 
 namespace korvel::cli {
 
@@ -25,6 +27,7 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     bool failed = false;
+    const bool interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
     auto run = [&](const QString& expression) {
         // The pane is written as its cut text, "=" and the answer, in pieces, so a
         // long line is never copied whole for the output.
@@ -44,17 +47,23 @@ int runPipeline(const QStringList& expressions, bool degrees) {
             err << o.failureDescription << '\n';
             err.flush();
         }
-        out.flush();
+        // Output is buffered; someone typing at a terminal sees each answer at once.
+        if (interactive)
+            out.flush();
     };
     if (!expressions.isEmpty()) {
         for (const QString& e : expressions)
             run(e);
     } else {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            run(QString::fromStdString(line));
+        InputLines input(STDIN_FILENO);
+        std::string_view line;
+        while (input.next(line))
+            run(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        if (input.failed()) {
+            out.flush();
+            err << "Error: reading the input failed\n";
+            err.flush();
+            failed = true;
         }
     }
     // Output lost to a full disk or a closed pipe is a failure too, not a success.

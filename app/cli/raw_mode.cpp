@@ -1,14 +1,16 @@
 // korvel-eval --raw: the engine's own value and subtype for each expression.
 #include "cli/raw_mode.h"
 
+#include "cli/input_lines.h"
+
 #include "engine/engine.h"
 
 #include <QRandomGenerator>
 #include <QString>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace korvel::cli {
 
@@ -45,11 +47,18 @@ int runRaw(const QStringList& expressions) {
             allOk = printOne(e, text) && allOk;
         }
     } else {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            allOk = printOne(e, engine::fromUtf8(line)) && allOk;
+        InputLines input(STDIN_FILENO);
+        std::string_view line;
+        // Output is buffered; someone typing at a terminal sees each answer at once.
+        const bool interactive = isatty(STDIN_FILENO);
+        while (input.next(line)) {
+            allOk = printOne(e, utf16FromUtf8(line)) && allOk;
+            if (interactive)
+                std::fflush(stdout);
+        }
+        if (input.failed()) {
+            std::fputs("Error: reading the input failed\n", stderr);
+            allOk = false;
         }
     }
     // Output lost to a full disk or a closed pipe is a failure too, not a success.

@@ -187,11 +187,11 @@ void DocumentCommands::mnurefresh_click() {
 }
 
 void DocumentCommands::mnutime_click() {
-    host_.setResultsText(host_.resultsText() + Crlf + timeText(now().time()));
+    host_.appendResultsText(Crlf + timeText(now().time()));
 }
 
 void DocumentCommands::mnudate_click() {
-    host_.setResultsText(host_.resultsText() + Crlf + dateText(now().date()));
+    host_.appendResultsText(Crlf + dateText(now().date()));
 }
 
 void DocumentCommands::timer3_tick() {

@@ -251,6 +251,10 @@ bool resultsDifferFromFile(const QString& resultsText, const QString& documentPa
         return false;
     if (isUntitled(documentPath))
         return true;
+    // The joined file text never holds a CR, a pane of several lines always
+    // does: it differs without reading the file (of any size).
+    if (pane.contains(QLatin1Char('\r')))
+        return true;
     try {
         return pane != trimSpaces(readDocumentText(trimTrailingSpaces(documentPath)));
     } catch (const Failure&) {

@@ -21,6 +21,9 @@ public:
     virtual void setMainText(const QString& text) = 0;
     virtual QString resultsText() const = 0;
     virtual void setResultsText(const QString& text) = 0; // brings the results pane to the front
+    // The results pane := its text followed by `text`, also bringing it to the
+    // front. A window adds the text at the end rather than setting it all again.
+    virtual void appendResultsText(const QString& text) { setResultsText(resultsText() + text); }
 
     // The current pane is the main pane while "Основное окно" is checked.
     virtual bool mainPaneCurrent() const = 0;

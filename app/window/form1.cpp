@@ -405,6 +405,13 @@ void Form1::setResultsText(const QString& text) {
     setPaneText(Text2, text);
     Text2_Change();
 }
+void Form1::appendResultsText(const QString& text) {
+    // Through the document's cursor: the change handler runs once, on the change.
+    if (text.isEmpty())
+        Text2_Change();
+    else
+        appendPaneText(Text2, text);
+}
 bool Form1::mainPaneCurrent() const {
     return menu.mnumainwindow->isChecked();
 }

@@ -138,6 +138,7 @@ public:
     void setMainText(const QString& text) override;
     QString resultsText() const override;
     void setResultsText(const QString& text) override;
+    void appendResultsText(const QString& text) override;
     bool mainPaneCurrent() const override;
     int selectionStart(bool mainPane) const override;
     int selectionLength(bool mainPane) const override;

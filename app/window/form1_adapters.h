@@ -17,6 +17,7 @@ public:
     explicit ResultsPane(Form1& form) : form_(form) {}
     QString text() const override { return form_.resultsText(); }
     void setText(const QString& text) override { form_.setResultsText(text); }
+    void append(const QString& more) override { form_.appendResultsText(more); }
 
 private:
     Form1& form_;

@@ -44,7 +44,7 @@ void Form1::mnucopyvichtowind_click() {
         return;
     Clipboard& clipboard = *program_.platform.clipboard;
     clipboard.setText(mainText());
-    setResultsText(resultsText() + QStringLiteral("\r\n") + clipboard.text());
+    appendResultsText(QStringLiteral("\r\n") + clipboard.text());
 }
 
 void Form1::mnudeg_click() {

@@ -1,6 +1,7 @@
 // The panes' texts as the rest of the program speaks them: lines joined by
 // CR LF, positions counted in that text. The text widget itself keeps one
-// separator character per line break; these helpers translate both ways.
+// separator character per line break; these helpers translate both ways, each
+// in one pass over the text.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace korvel {
 QString paneText(const QPlainTextEdit* pane);
 // CR LF, a lone CR and a lone LF each become one line break of the widget.
 void setPaneText(QPlainTextEdit* pane, const QString& text);
+// Adds the text at the end of the pane through the document's cursor: one
+// change of the pane and one undo step, costing the added text only. The
+// caret goes to the end, so the added text is in view.
+void appendPaneText(QPlainTextEdit* pane, const QString& text);
 
 // Start and length of the selection, and the selected text, in CR LF terms.
 int paneSelectionStart(const QPlainTextEdit* pane);
@@ -32,7 +37,12 @@ inline constexpr int LongPaneLine = 8192;
 
 // Keeps the pane on word wrap while its lines are short and on wrapping
 // anywhere while one line is longer than LongPaneLine, decided before the
-// widget lays out the changed text.
+// widget lays out the changed text. While any pane holds such a line the text
+// caret does not blink: Qt measures the caret's whole line at every blink,
+// which keeps a core busy for a line of megabytes.
 void wrapLongLinesAnywhere(QPlainTextEdit* pane);
+
+// Whether the caret blinks now (false while a pane holds a long line).
+bool paneCaretBlinks();
 
 } // namespace korvel

@@ -85,6 +85,33 @@ TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
     }
 }
 
+TEST(PipelineModeTest, StandardInputReadsTheSameFromAPipeAndFromAFile) {
+    QTemporaryDir home;
+    // CR LF and LF ends, an empty line, a line longer than one read, a last line
+    // without its end, and text beyond ASCII.
+    const QByteArray longLine = QByteArray("1+").repeated(700000) + "1";
+    const QByteArray input = "2+3\r\n\n" + longLine + "\n\"\xd0\xab\"&\"a\"\r\n7\\2";
+    const QString expected = QStringLiteral("5\tInteger\n"
+                                            "\tEmpty\n"
+                                            "700001\tLong\n"
+                                            "\u042Ba\tString\n"
+                                            "3\tInteger\n");
+    const QString file = home.filePath(QStringLiteral("input.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(input);
+    }
+    const ToolRun piped = runEval(home.path(), {QStringLiteral("--raw")}, input);
+    EXPECT_EQ(piped.out, expected);
+    QProcess p;
+    p.setStandardInputFile(file);
+    p.start(QStringLiteral(KORVEL_EVAL_PATH), {QStringLiteral("--raw")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), expected);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 TEST(PipelineModeTest, RndDiffersBetweenRuns) {
     QTemporaryDir home;
     const ToolRun a = runEval(home.path(), {QStringLiteral("rnd*1000000")});

@@ -1,0 +1,44 @@
+// Standard input for korvel-eval, read in bulk and handed out line by line:
+// a line ends at LF, and a CR before the LF is dropped, as the tool has always
+// read it. (Reading through std::getline on streams synchronised with stdio went
+// a character at a time and took more than the evaluation.)
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace korvel::cli {
+
+class InputLines {
+public:
+    explicit InputLines(int fd);
+    ~InputLines();
+    InputLines(const InputLines&) = delete;
+    InputLines& operator=(const InputLines&) = delete;
+    // The next line without its line end, valid until the next call; false
+    // once the input is used up.
+    bool next(std::string_view& line);
+    // Whether reading failed (not the end of the input).
+    bool failed() const { return failed_; }
+
+private:
+    bool fill();
+
+    int fd_;
+    const char* data_ = nullptr; // the mapped file or buffer_
+    const char* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t start_ = 0; // first byte not yet handed out
+    std::size_t end_ = 0;   // end of the bytes read
+    bool eof_ = false;
+    bool failed_ = false;
+};
+
+// UTF-8 to UTF-16: ASCII text is widened byte by byte; anything else goes to
+// the engine's full decoder, which handles the malformed sequences.
+std::u16string utf16FromUtf8(std::string_view text);
+
+} // namespace korvel::cli

@@ -1,0 +1,277 @@
+// The panes of the real main window beside a bare QPlainTextEdit doing the same
+// in the same run (panes.sh runs it under Xvfb):
+//   pane_timing EXPRESSION_FILE EVAL_SECONDS
+// EXPRESSION_FILE holds a one-line expression of about 10 MB; EVAL_SECONDS is
+// korvel-eval's time on it, measured by the script. Prints each goal with its
+// verdict; the exit status is 1 when one is missed.
+#include "document/document_file.h"
+#include "services/qt/qt_platform.h"
+#include "settings/settings_record.h"
+#include "text/regional.h"
+#include "window/form1.h"
+#include "window/program.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+using namespace korvel;
+
+namespace {
+
+void settle(QPlainTextEdit* pane) {
+    QApplication::processEvents();
+    pane->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+double seconds(const std::function<void()>& work) {
+    QElapsedTimer t;
+    t.start();
+    work();
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// Share of a core the process uses while its event loop idles for `ms`.
+double idleCpu(int ms) {
+    QApplication::processEvents();
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (cpuSeconds() - cpu0) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+}
+
+// A results document: answers and solver lines of ordinary length, CR LF ends.
+QByteArray documentBytes(qsizetype bytes) {
+    QByteArray out;
+    out.reserve(bytes + 64);
+    for (int i = 1; out.size() < bytes; ++i) {
+        out += QByteArray::number(i) + "+" + QByteArray::number(i * 7 % 1000) +
+               "*3=" + QByteArray::number(i + i * 7 % 1000 * 3) + ",0\r\n";
+        if (i % 5 == 0)
+            out += "x1 = -0,5000; x2 = 1,2500\r\n";
+    }
+    return out;
+}
+
+struct Goal {
+    bool met = true;
+    void check(const char* what, double value, double limit, bool atMost = true) {
+        const bool ok = atMost ? value <= limit : value >= limit;
+        std::printf("%-58s %8.3f (%s %.2f): %s\n", what, value, atMost ? "at most" : "at least",
+                    limit, ok ? "ok" : "FAILED");
+        met = met && ok;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fputs("usage: pane_timing EXPRESSION_FILE EVAL_SECONDS\n", stderr);
+        return 2;
+    }
+    QFile exprFile(QString::fromLocal8Bit(argv[1]));
+    if (!exprFile.open(QIODevice::ReadOnly))
+        return 2;
+    const QString expression = QString::fromLatin1(exprFile.readAll()).trimmed();
+    const double evalSeconds = std::atof(argv[2]);
+
+    QTemporaryDir folder;
+    QtPlatform services(folder.path());
+    Program program(services.platform(), Regional::russian(), folder.path());
+    program.SkipExitQuestions = true;
+    SettingsRecord& s = program.settings;
+    s.SavedMark = 123;
+    s.PaneFontName = QStringLiteral("DejaVu Sans");
+    s.PaneFontSize = 10;
+    s.PaneBackColor = 0xFFFFFF;
+    s.Style3D = True;
+    s.CenterWindow = True;
+    s.WindowWidth = 600 * 15;
+    s.WindowHeight = 400 * 15;
+    Form1 w(program);
+    w.Timer1_Timer(); // the settings application shows the window
+    QMainWindow bareWindow;
+    auto* bare = new QPlainTextEdit(&bareWindow);
+    bareWindow.setCentralWidget(bare);
+    bareWindow.resize(600, 400);
+    bareWindow.move(620, 0);
+    bareWindow.show();
+    QApplication::processEvents();
+    Goal goal;
+
+    // pane_timing FILE SECONDS idle: only the idle part, for a profiler.
+    const bool idleOnly = argc > 3 && QByteArray(argv[3]) == "idle";
+    auto openKorvel = [&](const QString& path) {
+        return seconds([&] {
+            w.setResultsText(openDocumentFile(path));
+            settle(w.Text2);
+        });
+    };
+    auto openBare = [&](const QString& path) {
+        return seconds([&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            bare->setPlainText(QString::fromLatin1(f.readAll()));
+            settle(bare);
+        });
+    };
+
+    // ---- open, save and the close-time check ----
+    double open10 = 0, save[2] = {1, 1}, check[2] = {1, 1};
+    const int sizes[2] = {10, 30};
+    for (int k = 0; k < 2 && argc <= 3; ++k) {
+        const QString path = folder.filePath(QStringLiteral("doc%1.txt").arg(sizes[k]));
+        {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(documentBytes(qsizetype(sizes[k]) << 20));
+        }
+        std::vector<double> kt, bt, st, ct;
+        for (int run = 0; run < 5; ++run) {
+            bt.push_back(openBare(path));
+            kt.push_back(openKorvel(path));
+            const QString saved = folder.filePath(QStringLiteral("saved.txt"));
+            st.push_back(seconds([&] { writeDocumentFile(saved, w.resultsText()); }));
+            ct.push_back(
+                seconds([&] { resultsDifferFromFile(w.resultsText(), documentPathField(saved)); }));
+        }
+        const double kOpen = median(kt), bOpen = median(bt);
+        save[k] = median(st);
+        check[k] = median(ct);
+        std::printf("open %d MB: Korvel %.3f s, bare setPlainText %.3f s\n", sizes[k], kOpen,
+                    bOpen);
+        std::printf("save %d MB: %.3f s; close-time check %.3f s\n", sizes[k], save[k], check[k]);
+        goal.check(sizes[k] == 10 ? "open 10 MB / bare widget" : "open 30 MB / bare widget",
+                   kOpen / bOpen, 1.1);
+        if (sizes[k] == 10)
+            open10 = kOpen;
+        if (sizes[k] == 10) {
+            // ---- one answer appended to a pane holding the 10 MB document ----
+            w.setResultsText(openDocumentFile(path));
+            settle(w.Text2);
+            std::vector<double> at;
+            for (int i = 0; i < 15; ++i) {
+                w.mnumainwindow_click();
+                w.setMainText(QStringLiteral("2+3=5,0"));
+                at.push_back(seconds([&] {
+                    w.menu.mnucopyvichtowind->trigger();
+                    settle(w.Text2);
+                }));
+            }
+            std::printf("one append to the 10 MB document: %.4f s\n", median(at));
+            goal.check("one append at 10 MB / opening it", median(at) / open10, 0.05);
+        }
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "eval") {
+        w.mnumainwindow_click();
+        w.setMainText(expression);
+        settle(w.Text1);
+        std::printf("Ctrl+F3: %.3f s\n", seconds([&] {
+                        w.menu.mnueval->trigger();
+                        settle(w.Text1);
+                    }));
+        w.activateWindow();
+        w.Text1->setFocus();
+        idleCpu(2000);
+        std::printf("then idle: %.1f%%\n", idleCpu(3000) * 100);
+        return 0;
+    }
+    if (idleOnly) {
+        w.mnumainwindow_click();
+        w.setMainText(expression);
+        w.activateWindow();
+        w.Text1->setFocus();
+        settle(w.Text1);
+        std::printf("idle CPU with a 10 MB line: Korvel %.1f%%\n", idleCpu(10000) * 100);
+        return 0;
+    }
+    goal.check("Save 30 MB / 10 MB", save[1] / save[0], 4.0);
+    goal.check("close-time check 30 MB / 10 MB", check[1] / check[0], 4.0);
+
+    // ---- 10,000 appends ----
+    w.setResultsText(QStringLiteral("01.01.2024  .  12:00:00\r\n"));
+    bare->setPlainText(QString());
+    std::vector<double> korvelK, bareK;
+    for (int thousand = 0; thousand < 10; ++thousand) {
+        korvelK.push_back(seconds([&] {
+            for (int i = 0; i < 1000; ++i) {
+                w.mnumainwindow_click(); // Ctrl+M
+                w.setMainText(QStringLiteral("%1+1=%2,0").arg(i).arg(i + 1));
+                w.menu.mnucopyvichtowind->trigger(); // Ctrl+F5
+                QApplication::processEvents();
+            }
+        }));
+        bareK.push_back(seconds([&] {
+            for (int i = 0; i < 1000; ++i) {
+                bare->appendPlainText(QStringLiteral("%1+1=%2,0").arg(i).arg(i + 1));
+                QApplication::processEvents();
+            }
+        }));
+    }
+    std::printf("10,000 appends, seconds per thousand: Korvel first %.3f last %.3f; "
+                "bare appendPlainText first %.3f last %.3f\n",
+                korvelK.front(), korvelK.back(), bareK.front(), bareK.back());
+    goal.check("10,000 appends: last thousand / first", korvelK.back() / korvelK.front(), 1.5);
+
+    // ---- Ctrl+F3 on the 10 MB expression ----
+    w.mnumainwindow_click();
+    w.setMainText(expression);
+    settle(w.Text1);
+    const double eval = seconds([&] {
+        w.menu.mnueval->trigger();
+        settle(w.Text1);
+    });
+    std::printf("Ctrl+F3 on %lld characters: %.3f s; korvel-eval %.3f s\n",
+                static_cast<long long>(expression.size()), eval, evalSeconds);
+    goal.check("Ctrl+F3 in the window / korvel-eval", eval / evalSeconds, 2.0);
+
+    // ---- idle with a 10 MB line ----
+    w.activateWindow();
+    w.Text1->setFocus();
+    bare->setPlainText(QString());
+    idleCpu(2000); // what the change left to do settles first: idle means after that
+    const double korvelIdle = idleCpu(3000);
+    w.setMainText(QString());
+    bareWindow.activateWindow();
+    bare->setWordWrapMode(QTextOption::WrapAnywhere);
+    bare->setPlainText(expression);
+    bare->setFocus();
+    settle(bare);
+    idleCpu(2000);
+    const double bareIdle = idleCpu(3000);
+    std::printf("idle CPU with a 10 MB line: Korvel %.1f%%, bare widget %.1f%%\n", korvelIdle * 100,
+                bareIdle * 100);
+    goal.check("idle share of a core with a 10 MB line (Korvel)", korvelIdle, 0.05);
+
+    std::printf("pane goals: %s\n", goal.met ? "met" : "NOT met");
+    return goal.met ? 0 : 1;
+}

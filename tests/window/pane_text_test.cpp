@@ -1,0 +1,112 @@
+// The panes' CR LF texts and the results pane's appends, on the real widgets.
+#include "window/pane_text.h"
+#include "window_fixture.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace korvel::testing {
+namespace {
+
+TEST(PaneText, LineBreaksOfEveryKindRoundTripAsCrLf) {
+    QPlainTextEdit pane;
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
+        {QStringLiteral("a\nb\rc"), QStringLiteral("a\r\nb\r\nc")},
+        {QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\n\r\nb")},
+        {QStringLiteral("end\r"), QStringLiteral("end\r\n")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        setPaneText(&pane, c.in);
+        EXPECT_EQ(paneText(&pane), c.out) << c.in.toStdString();
+        EXPECT_EQ(pane.document()->blockCount(), c.out.count(QStringLiteral("\r\n")) + 1);
+    }
+    // Selections count a line break as its two characters.
+    setPaneText(&pane, QStringLiteral("ab\r\ncd\r\nef"));
+    QTextCursor c = pane.textCursor();
+    c.setPosition(1);
+    c.setPosition(7, QTextCursor::KeepAnchor); // b, break, cd, break, e
+    pane.setTextCursor(c);
+    EXPECT_EQ(paneSelectionStart(&pane), 1);
+    EXPECT_EQ(paneSelectionLength(&pane), 8);
+    EXPECT_EQ(paneSelectedText(&pane), QStringLiteral("b\r\ncd\r\ne"));
+    setPaneCaret(&pane, 6);
+    EXPECT_EQ(pane.textCursor().position(), 5);
+}
+
+TEST(PaneText, AnAppendIsOneChangeOneUndoStepAndLeavesTheCaretAfterIt) {
+    QPlainTextEdit pane;
+    setPaneText(&pane, QStringLiteral("01.01.2024  .  10:00:00\r\n"));
+    QSignalSpy changes(&pane, &QPlainTextEdit::textChanged);
+    appendPaneText(&pane, QStringLiteral("\r\n2+3=5,0\r\nline"));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(paneText(&pane), QStringLiteral("01.01.2024  .  10:00:00\r\n\r\n2+3=5,0\r\nline"));
+    EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
+    appendPaneText(&pane, QStringLiteral("\r\nmore"));
+    pane.undo();
+    EXPECT_EQ(paneText(&pane), QStringLiteral("01.01.2024  .  10:00:00\r\n\r\n2+3=5,0\r\nline"));
+    pane.undo();
+    EXPECT_EQ(paneText(&pane), QStringLiteral("01.01.2024  .  10:00:00\r\n"));
+    // A whole new text starts the history afresh, as before.
+    appendPaneText(&pane, QStringLiteral("\r\nagain"));
+    EXPECT_TRUE(pane.document()->isUndoAvailable());
+    setPaneText(&pane, QStringLiteral("new"));
+    EXPECT_FALSE(pane.document()->isUndoAvailable());
+}
+
+TEST(PaneText, TheCaretStopsBlinkingWhileAPaneHoldsALongLine) {
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    ASSERT_NE(flash, 0);
+    auto pane = std::make_unique<QPlainTextEdit>();
+    QPlainTextEdit other;
+    wrapLongLinesAnywhere(pane.get());
+    wrapLongLinesAnywhere(&other);
+    const QString longLine(LongPaneLine + 1, QLatin1Char('7'));
+    setPaneText(pane.get(), longLine);
+    EXPECT_FALSE(paneCaretBlinks());
+    appendPaneText(&other, longLine); // a long line that comes by an append counts too
+    setPaneText(pane.get(), QStringLiteral("short"));
+    EXPECT_FALSE(paneCaretBlinks());
+    EXPECT_EQ(other.wordWrapMode(), QTextOption::WrapAnywhere);
+    other.selectAll();
+    other.textCursor().insertText(QStringLiteral("x"));
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), flash);
+    // A pane that goes away with its long line gives the blink back as well.
+    setPaneText(pane.get(), longLine);
+    EXPECT_FALSE(paneCaretBlinks());
+    pane.reset();
+    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), flash);
+}
+
+using ResultsAppends = WindowTest;
+
+TEST_F(ResultsAppends, EveryAppendShowsTheResultsPaneOnceAndKeepsItsText) {
+    Form1& w = mainWindow();
+    setPaneText(w.Text2, QStringLiteral("first"));
+    int shown = 0;
+    QObject::connect(w.Text2, &QPlainTextEdit::textChanged, [&] { ++shown; });
+    w.mnumainwindow_click();
+    w.setMainText(QStringLiteral("2+3=5,0"));
+    trigger("mnucopyvichtowind");
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
+    trigger("mnutime");
+    EXPECT_EQ(shown, 2);
+    const QString text = w.resultsText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("first\r\n2+3=5,0\r\n"))) << text.toStdString();
+    EXPECT_EQ(text.size(), QStringLiteral("first\r\n2+3=5,0\r\n00:00:00").size());
+    // Ctrl+Z takes back the last append only.
+    w.Text2->undo();
+    EXPECT_EQ(w.resultsText(), QStringLiteral("first\r\n2+3=5,0"));
+}
+
+} // namespace
+} // namespace korvel::testing
