@@ -49,7 +49,8 @@ test: format-check test-main test-asan
 
 # -O3 brings GCC 12's false -Wrestrict reports in std::string code; the normal
 # build keeps warnings as errors.
-bench: deps
+bench:
+	@./scripts/install-deps bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVEL_BUILD_BENCH=ON \
 	    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)

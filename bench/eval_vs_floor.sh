@@ -8,7 +8,7 @@ set -eu
 dir=${1:-build-bench}
 runs=${2:-${EVAL_RUNS:-5}}
 # Where the programs are; change here when the build puts them elsewhere.
-korvel_eval="$dir/app/cli/korvel-eval"
+korvel_eval="$dir/bin/korvel-eval"
 floor="$dir/bench/floor_eval"
 gen="$dir/bench/bench_engine"
 for p in "$korvel_eval" "$floor" "$gen"; do

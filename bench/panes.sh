@@ -8,7 +8,7 @@ set -eu
 dir=${1:-build-bench}
 # Where the programs are; change here when the build puts them elsewhere.
 timing="$dir/bench/pane_timing"
-korvel_eval="$dir/app/cli/korvel-eval"
+korvel_eval="$dir/bin/korvel-eval"
 gen="$dir/bench/bench_engine"
 for p in "$timing" "$korvel_eval" "$gen"; do
     if [ ! -x "$p" ]; then

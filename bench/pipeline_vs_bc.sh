@@ -7,7 +7,7 @@
 set -eu
 dir=${1:-build-bench}
 gen="$dir/bench/bench_engine"
-eval_bin="$dir/app/cli/korvel-eval"
+eval_bin="$dir/bin/korvel-eval"
 for b in "$gen" "$eval_bin"; do
     if [ ! -x "$b" ]; then
         echo "pipeline_vs_bc: $b not built" >&2
