@@ -80,6 +80,31 @@ bool InputLines::fill() {
     return true;
 }
 
+void InputLines::discardBefore(const char* at) {
+    if (!mapped_ || at < mapped_ || at > mapped_ + mappedSize_)
+        return;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t upTo = static_cast<std::size_t>(at - mapped_) / page * page;
+    if (upTo > discarded_) {
+        // The pages stay readable; they are only dropped from memory.
+        ::madvise(const_cast<char*>(mapped_) + discarded_, upTo - discarded_, MADV_DONTNEED);
+        discarded_ = upTo;
+    }
+}
+
+void InputLines::discardHandedOut() {
+    if (mapped_) {
+        discardBefore(mapped_ + start_);
+        return;
+    }
+    if (start_ == end_ && capacity_ > 4 * ReadSize) {
+        buffer_.reset();
+        data_ = nullptr;
+        capacity_ = 0;
+        start_ = end_ = 0;
+    }
+}
+
 bool InputLines::next(std::string_view& line) {
     // Bytes after start_ already searched for a line end.
     std::size_t searched = 0;

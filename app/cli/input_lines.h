@@ -19,6 +19,13 @@ public:
     // The next line without its line end, valid until the next call; false
     // once the input is used up.
     bool next(std::string_view& line);
+    // Gives back the memory of the lines handed out so far; the last line's
+    // view is no longer valid afterwards. A caller that has copied the line
+    // calls it, so a huge line is not held twice.
+    void discardHandedOut();
+    // The same for a mapped file's bytes before `at`, inside the last line,
+    // so a line can be given back while it is being copied.
+    void discardBefore(const char* at);
     // Whether reading failed (not the end of the input).
     bool failed() const { return failed_; }
 
@@ -29,6 +36,7 @@ private:
     const char* data_ = nullptr; // the mapped file or buffer_
     const char* mapped_ = nullptr;
     std::size_t mappedSize_ = 0;
+    std::size_t discarded_ = 0; // mapped bytes already given back
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
     std::size_t start_ = 0; // first byte not yet handed out

@@ -8,12 +8,40 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string_view>
 #include <unistd.h>
 
 namespace korvel::cli {
+
+namespace {
+
+// The line as UTF-16, decoded a megabyte at a time with the decoded input given
+// back as it goes, so a huge line is never held as both bytes and text.
+QString decodeLine(InputLines& input, std::string_view line) {
+    constexpr std::size_t Piece = 1 << 20;
+    if (line.size() <= Piece)
+        return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(line.size()));
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t end = std::min(line.size(), at + Piece);
+        // Never cut a UTF-8 sequence: back up over at most three continuation bytes.
+        for (int k = 0; k < 3 && end < line.size() && end > at + 1 &&
+                        (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80;
+             ++k)
+            --end;
+        text += QString::fromUtf8(line.data() + at, static_cast<qsizetype>(end - at));
+        at = end;
+        input.discardBefore(line.data() + at);
+    }
+    return text;
+}
+
+} // namespace
 
 int runPipeline(const QStringList& expressions, bool degrees) {
     // The same per-user fallback folder as the windowed program.
@@ -57,8 +85,11 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     } else {
         InputLines input(STDIN_FILENO);
         std::string_view line;
-        while (input.next(line))
-            run(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        while (input.next(line)) {
+            const QString expression = decodeLine(input, line);
+            input.discardHandedOut();
+            run(expression);
+        }
         if (input.failed()) {
             out.flush();
             err << "Error: reading the input failed\n";

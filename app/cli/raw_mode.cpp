@@ -52,7 +52,9 @@ int runRaw(const QStringList& expressions) {
         // Output is buffered; someone typing at a terminal sees each answer at once.
         const bool interactive = isatty(STDIN_FILENO);
         while (input.next(line)) {
-            allOk = printOne(e, utf16FromUtf8(line)) && allOk;
+            const std::u16string expression = utf16FromUtf8(line);
+            input.discardHandedOut();
+            allOk = printOne(e, expression) && allOk;
             if (interactive)
                 std::fflush(stdout);
         }

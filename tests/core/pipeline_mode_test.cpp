@@ -112,6 +112,34 @@ TEST(PipelineModeTest, StandardInputReadsTheSameFromAPipeAndFromAFile) {
     EXPECT_EQ(p.exitCode(), 0);
 }
 
+// A line longer than the decoding piece, from a mapped file: two-byte letters
+// and a stray continuation byte fall on every piece boundary and must decode
+// as if the line were decoded whole.
+TEST(PipelineModeTest, ALongLineFromAFileDecodesAcrossPieces) {
+    QTemporaryDir home;
+    const QByteArray letters = QByteArray("\xd0\x96").repeated(700001); // 1.4 MB of "Ж"
+    const QByteArray input = "Len(\"" + letters + "\x80\")\nLen(\"a" + letters + "\")\n";
+    const QString file = home.filePath(QStringLiteral("input.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(input);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVEL_HOME"), home.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.setStandardInputFile(file);
+    p.start(QStringLiteral(KORVEL_EVAL_PATH), {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.endsWith(QStringLiteral("\")=700002.0\n"))) << out.right(40).toStdString();
+    EXPECT_EQ(out.count(QStringLiteral("\")=")), 2);
+    EXPECT_TRUE(out.contains(QStringLiteral("\u0416\uFFFD\")=700002.0\n")));
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
 TEST(PipelineModeTest, RndDiffersBetweenRuns) {
     QTemporaryDir home;
     const ToolRun a = runEval(home.path(), {QStringLiteral("rnd*1000000")});
