@@ -1,8 +1,8 @@
 #include "window/form1.h"
 
 #include "calc/evaluation.h"
-#include "document/clock_face.h"
 #include "document/document_file.h"
+#include "document/ui/clock_face.h"
 #include "engine/engine.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/twips.h"

@@ -7,8 +7,8 @@
 
 #include "algebra/busy_indicator.h"
 #include "algebra/results_sink.h"
-#include "document/document_commands.h"
-#include "document/document_host.h"
+#include "document/ui/document_commands.h"
+#include "document/ui/document_host.h"
 #include "window/form1_menu.h"
 #include "window/memory_cells.h"
 #include "window/program.h"

@@ -5,7 +5,7 @@
 
 #include "common/usable_settings.h"
 #include "common/when_modal.h"
-#include "document/clock_face.h"
+#include "document/ui/clock_face.h"
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"

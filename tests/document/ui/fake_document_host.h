@@ -1,10 +1,10 @@
 // A recording stand-in for the main window as the document commands see it.
 #pragma once
 
-#include "document/clock_face.h"
-#include "document/document_commands.h"
 #include "document/document_file.h"
-#include "document/document_host.h"
+#include "document/ui/clock_face.h"
+#include "document/ui/document_commands.h"
+#include "document/ui/document_host.h"
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 

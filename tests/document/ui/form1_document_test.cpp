@@ -1,7 +1,7 @@
 // The document and editing commands through the real main window: its menu items,
 // its text panes (one separator per line break) and its clock.
-#include "document/clock_face.h"
 #include "document/document_file.h"
+#include "document/ui/clock_face.h"
 #include "fakes/fake_platform.h"
 #include "window/form1.h"
 

@@ -1,8 +1,8 @@
-#include "document/document_commands.h"
+#include "document/ui/document_commands.h"
 
-#include "document/clock_face.h"
 #include "document/document_file.h"
 #include "document/edit_text.h"
+#include "document/ui/clock_face.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/chosen_font_print.h"

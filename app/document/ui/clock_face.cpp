@@ -1,4 +1,4 @@
-#include "document/clock_face.h"
+#include "document/ui/clock_face.h"
 
 #include "services/qt/twips.h"
 
