@@ -5,7 +5,7 @@
 #include "services/qt/qt_platform.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
-#include "window/program.h"
+#include "program/program.h"
 #include "window/program_icon.h"
 #include "window/program_style.h"
 #include "window/program_windows.h"

@@ -9,7 +9,7 @@
 #include "settings/settings_record.h"
 #include "text/regional.h"
 #include "window/form1.h"
-#include "window/program.h"
+#include "program/program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "document/document_host.h"
 #include "window/form1_menu.h"
 #include "window/memory_cells.h"
-#include "window/program.h"
+#include "program/program.h"
 
 #include "pennic.h"
 
@@ -110,7 +110,7 @@ public:
     void mnudeleteconst_click();
     void rebuildConstantsMenu();
 
-    // Reference and About windows, reached through the program's hooks.
+    // Reference and About windows, reached through the program's WindowRouter.
     void mnuabout_click();
     void mnudopmaterial_click();
     void mnusprav_click();

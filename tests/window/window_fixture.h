@@ -10,7 +10,7 @@
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"
 #include "window/form1.h"
-#include "window/program.h"
+#include "program/program.h"
 
 #include <QAction>
 #include <QApplication>
