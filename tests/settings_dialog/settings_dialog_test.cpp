@@ -23,6 +23,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 using namespace korvel;
 using korvel::testing::FakePlatform;
@@ -53,6 +54,18 @@ public:
     std::optional<FontChoice> chooseFont(QObject*, const FontChoice&) override {
         throw Failure(failures::InvalidArgument,
                       QStringLiteral("Invalid procedure call or argument"));
+    }
+};
+
+// Colour and font dialogs broken beyond a reported failure: they throw what no
+// command expects.
+class ThrowingDialogs : public FakeSystemDialogs {
+public:
+    std::optional<std::uint32_t> chooseColor(const ColorRequest&) override {
+        throw std::runtime_error("colour dialog broke");
+    }
+    std::optional<FontChoice> chooseFont(QObject*, const FontChoice&) override {
+        throw std::runtime_error("font dialog broke");
     }
 };
 
@@ -632,6 +645,34 @@ TEST_F(SettingsDialogTest, DialogFailuresAreLoggedUnderTheirOwnNames) {
     EXPECT_EQ(swatch("Shape1"), 0x00000080u);
     EXPECT_EQ(swatch("Shape2"), 0x00FFFFFFu);
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(SettingsDialogTest, AnExceptionFromAButtonIsLoggedAndTheDialogLivesOn) {
+    // Before the guard such an exception left the slot and ended the program.
+    ThrowingDialogs throwing;
+    Platform platform = fake.platform();
+    platform.dialogs = &throwing;
+    makeProgram(platform);
+    savedRecord();
+    open();
+    for (auto [clicked, procedure] :
+         {std::pair{"Image1", "image1_click"}, std::pair{"Image2", "image2_click"},
+          std::pair{"Label3", "image3_click"}}) {
+        SCOPED_TRACE(clicked);
+        fake.prompts.shown.clear();
+        click(clicked);
+        ASSERT_EQ(fake.prompts.messages().size(), 1u);
+        EXPECT_EQ(fake.prompts.messages()[0].text, QStringLiteral("Error: 51\r\nInternal error"));
+        QFile log(dir.filePath(QStringLiteral("error.txt")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().contains(QByteArray("  ") + procedure + "  00051 . "));
+    }
+    ASSERT_TRUE(form->isVisible());
+    // The dialog still does its work afterwards.
+    click("Command1");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(router.mainWindowShown, 1);
+    EXPECT_EQ(router.settingsApplied, 1);
 }
 
 TEST_F(SettingsDialogTest, AFontSizeWithAFractionIsStoredRoundedHalvesToEven) {
