@@ -9,9 +9,9 @@
 #include "algebra/results_sink.h"
 #include "document/document_commands.h"
 #include "document/document_host.h"
+#include "program/program.h"
 #include "window/form1_menu.h"
 #include "window/memory_cells.h"
-#include "program/program.h"
 
 #include "pennic.h"
 

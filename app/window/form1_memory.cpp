@@ -3,10 +3,10 @@
 
 #include "calc/constants_file.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/pane_text.h"
 #include "text/number_text.h"
 #include "text/space_trim.h"
 #include "window/ui/cell_number_dialog.h"
-#include "services/qt/pane_text.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
