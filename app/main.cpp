@@ -2,10 +2,10 @@
 // object, then either the settings dialog alone or the splash and the main window.
 #include "command_line/command_line.h"
 #include "korvel_version.h"
+#include "program/program.h"
 #include "services/qt/qt_platform.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
-#include "window/program.h"
 #include "window/program_icon.h"
 #include "window/program_style.h"
 #include "window/program_windows.h"

@@ -5,11 +5,11 @@
 // korvel-eval's time on it, measured by the script. Prints each goal with its
 // verdict; the exit status is 1 when one is missed.
 #include "document/document_file.h"
+#include "program/program.h"
 #include "services/qt/qt_platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
 #include "window/form1.h"
-#include "window/program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 #include "document/ui/clock_face.h"
 #include "engine/engine.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/guarded_slot.h"
+#include "services/qt/pane_text.h"
 #include "services/qt/twips.h"
 #include "text/date_text.h"
 #include "window/form1_adapters.h"
-#include "window/guarded_slot.h"
 #include "window/menu_shortcut_filter.h"
-#include "window/pane_text.h"
 #include "window/settings_dialog_launcher.h"
 #include "window/window_geometry.h"
 
@@ -497,22 +497,19 @@ void Form1::mnuend_click() {
 // ---- reference and About windows ----
 
 void Form1::mnuabout_click() {
-    if (!program_.showAbout)
-        return;
-    program_.showAbout();
+    program_.router().showAbout();
     // The About window shows this one again however it is closed.
     hide();
 }
 
 void Form1::mnudopmaterial_click() {
-    if (program_.showReference)
-        program_.showReference();
+    program_.router().showReference();
 }
 
 void Form1::mnusprav_click() {
     // Only while the reference window is open: bring it back to its normal state.
-    if (menu.mnusprav->isChecked() && program_.restoreReference)
-        program_.restoreReference();
+    if (menu.mnusprav->isChecked())
+        program_.router().restoreReference();
 }
 
 void Form1::setReferenceOpen(bool open) {
@@ -550,8 +547,7 @@ void Form1::Form_Resize() {
     inResize_ = true;
     if (isMinimized()) {
         minimizeRule();
-        if (program_.closeReference)
-            program_.closeReference();
+        program_.router().closeReference();
     } else if (!isMaximized() && !isFullScreen() && isVisible()) {
         const QSize outer = outerSize();
         const QSize smallest(pixelsX(Form1MinimumWidth), pixelsY(Form1MinimumHeight));

@@ -9,9 +9,9 @@
 #include "algebra/results_sink.h"
 #include "document/ui/document_commands.h"
 #include "document/ui/document_host.h"
+#include "program/program.h"
 #include "window/form1_menu.h"
 #include "window/memory_cells.h"
-#include "window/program.h"
 
 #include "pennic.h"
 
@@ -110,7 +110,7 @@ public:
     void mnudeleteconst_click();
     void rebuildConstantsMenu();
 
-    // Reference and About windows, reached through the program's hooks.
+    // Reference and About windows, reached through the program's WindowRouter.
     void mnuabout_click();
     void mnudopmaterial_click();
     void mnusprav_click();

@@ -23,8 +23,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     program_.SkipExitQuestions = true;
-    if (program_.closeReference)
-        program_.closeReference();
+    program_.router().closeReference();
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();

@@ -3,10 +3,10 @@
 
 #include "calc/constants_file.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/pane_text.h"
 #include "text/number_text.h"
 #include "text/space_trim.h"
-#include "window/cell_number_dialog.h"
-#include "window/pane_text.h"
+#include "window/ui/cell_number_dialog.h"
 
 #include <QPlainTextEdit>
 #include <cmath>
@@ -75,7 +75,7 @@ void Form1::mnuyach_click(int index) {
 }
 
 void Form1::pasteoutof_click() {
-    const int cell = Dialog::askCellNumber(program_.regional, this);
+    const int cell = CellNumberDialog::askCellNumber(program_.regional, this);
     if (cell == 0 || !cells_.filled(cell))
         return;
     insertCell(cell);
@@ -83,7 +83,7 @@ void Form1::pasteoutof_click() {
 
 void Form1::mnudeletefromyach_click() {
     try {
-        const int cell = Dialog::askCellNumber(program_.regional, this);
+        const int cell = CellNumberDialog::askCellNumber(program_.regional, this);
         if (cell == 0 || !cells_.filled(cell))
             return;
         cells_.remove(cell);

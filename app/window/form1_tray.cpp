@@ -164,9 +164,7 @@ void Form1::mnupopopt_click() {
 void Form1::mnupophelp_click() {
     // The About window shows this one again when it closes; without it the
     // icon is the only way back.
-    if (!program_.showAbout)
-        return;
-    program_.showAbout();
+    program_.router().showAbout();
     removeTrayIcon();
 }
 

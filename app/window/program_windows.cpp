@@ -5,9 +5,9 @@
 #include "services/stale_save_files.h"
 #include "settings/settings_file.h"
 #include "window/form1.h"
-#include "window/frm_splash.h"
 #include "window/settings_dialog_launcher.h"
 #include "window/start_arguments.h"
+#include "window/ui/splash_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,25 +17,12 @@ namespace korvel {
 
 ProgramWindows::ProgramWindows(Program& program, std::function<void()> endProgram)
     : program_(program), endProgram_(std::move(endProgram)) {
-    program_.showMainWindow = [this] { showMainWindow(); };
-    program_.startSettingsApplication = [this] { startSettingsApplication(); };
-    program_.quit = [this] {
-        ended_ = true;
-        if (endProgram_)
-            endProgram_();
-    };
-    program_.referenceOpenChanged = [this](bool open) {
-        if (form1_)
-            form1_->setReferenceOpen(open);
-    };
+    program_.setRouter(this);
 }
 
 ProgramWindows::~ProgramWindows() {
     delete form1_.data();
-    program_.showMainWindow = nullptr;
-    program_.startSettingsApplication = nullptr;
-    program_.quit = nullptr;
-    program_.referenceOpenChanged = nullptr;
+    program_.setRouter(nullptr);
 }
 
 void ProgramWindows::start(const QString& argumentText) {
@@ -52,7 +39,7 @@ void ProgramWindows::start(const QString& argumentText) {
             return;
         }
         {
-            frmSplash splash;
+            SplashWindow splash;
             splash.exec();
         }
         createMainWindow();
@@ -86,6 +73,33 @@ void ProgramWindows::showMainWindow() {
 void ProgramWindows::startSettingsApplication() {
     if (form1_)
         form1_->startSettingsApplication();
+}
+
+void ProgramWindows::quit() {
+    ended_ = true;
+    if (endProgram_)
+        endProgram_();
+}
+
+void ProgramWindows::showAbout() {
+    reference_.showAbout();
+}
+
+void ProgramWindows::referenceOpenChanged(bool open) {
+    if (form1_)
+        form1_->setReferenceOpen(open);
+}
+
+void ProgramWindows::showReference() {
+    reference_.showReference();
+}
+
+void ProgramWindows::restoreReference() {
+    reference_.restoreReference();
+}
+
+void ProgramWindows::closeReference() {
+    reference_.closeReference();
 }
 
 bool ProgramWindows::windowsLeft() const {

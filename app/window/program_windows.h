@@ -3,9 +3,10 @@
 // main window that the settings dialog's buttons show or create.
 #pragma once
 
-#include "reference/reference_windows.h"
+#include "program/program.h"
+#include "program/window_router.h"
+#include "reference/ui/reference_windows.h"
 #include "window/form1.h"
-#include "window/program.h"
 
 #include <QEventLoopLocker>
 #include <QObject>
@@ -15,7 +16,7 @@
 
 namespace korvel {
 
-class ProgramWindows : public QObject {
+class ProgramWindows : public QObject, public WindowRouter {
     Q_OBJECT
 public:
     // endProgram ends the run at once (main() passes the event loop's exit).
@@ -30,16 +31,21 @@ public:
     // Whether anything is left for the event loop to run.
     bool windowsLeft() const;
 
-    // Shows the main window, creating it (hidden until its settings application)
-    // when none exists.
-    void showMainWindow();
-    void startSettingsApplication();
+    // The program's router while this object lives.
+    void showMainWindow() override;
+    void startSettingsApplication() override;
+    void quit() override;
+    void showAbout() override;
+    void referenceOpenChanged(bool open) override;
+    void showReference() override;
+    void restoreReference() override;
+    void closeReference() override;
 
 private:
     Form1* createMainWindow();
 
     Program& program_;
-    // The reference and About windows, reached through the program's hooks.
+    // The reference and About windows.
     ReferenceWindows reference_{program_};
     std::function<void()> endProgram_;
     QPointer<Form1> form1_;

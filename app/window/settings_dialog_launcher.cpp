@@ -1,16 +1,16 @@
 #include "window/settings_dialog_launcher.h"
 
-#include "settings/dialog/form2.h"
+#include "settings/ui/settings_dialog.h"
 
 namespace korvel {
 
 void showSettingsDialogModal(Program& program, QWidget* parent) {
-    Form2 dialog(program, parent);
+    SettingsDialog dialog(program, parent);
     dialog.exec();
 }
 
 void showSettingsDialogModeless(Program& program) {
-    auto* dialog = new Form2(program);
+    auto* dialog = new SettingsDialog(program);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

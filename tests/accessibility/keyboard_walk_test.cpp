@@ -1,16 +1,19 @@
 // Every window walked with Tab alone: each control the user can act on takes
 // the focus in turn, and its command runs from the keyboard.
+#include "common/named_child.h"
 #include "fakes/fake_platform.h"
-#include "reference/form3.h"
-#include "reference/frm_about.h"
+#include "fakes/recording_router.h"
+#include "program/program.h"
 #include "reference/reference_texts.h"
-#include "reference/reference_widgets.h"
+#include "reference/ui/about_window.h"
+#include "reference/ui/reference_widgets.h"
+#include "reference/ui/reference_window.h"
 #include "services/qt/cdlgex.h"
-#include "settings/dialog/form2.h"
-#include "window/cell_number_dialog.h"
+#include "services/qt/click_label.h"
+#include "settings/ui/settings_dialog.h"
 #include "window/form1.h"
-#include "window/frm_splash.h"
-#include "window/program.h"
+#include "window/ui/cell_number_dialog.h"
+#include "window/ui/splash_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -31,6 +34,8 @@
 #include <set>
 
 namespace korvel {
+using testing::namedChild;
+using testing::RecordingRouter;
 namespace {
 
 void showActive(QWidget* w) {
@@ -122,7 +127,7 @@ protected:
 };
 
 TEST_F(KeyboardWalk, SettingsDialog) {
-    Form2 form(*program);
+    SettingsDialog form(*program);
     showActive(&form);
     EXPECT_TRUE(missedByTab(&form).isEmpty()) << missedByTab(&form).join(", ").toStdString();
 
@@ -171,115 +176,122 @@ TEST_F(KeyboardWalk, SettingsDialog) {
               QStringLiteral("14"));
 
     // "Сохранить" from the keyboard.
-    bool shown = false;
-    program->showMainWindow = [&] { shown = true; };
+    RecordingRouter router;
+    program->setRouter(&router);
     focus("Command1");
     key(Qt::Key_Space);
-    EXPECT_TRUE(shown);
+    program->setRouter(nullptr);
+    EXPECT_EQ(router.mainWindowShown, 1);
     EXPECT_EQ(program->settings.WindowLeft, 99 * 15);
     EXPECT_EQ(program->settings.PaneBackColor, 0x00FF00);
     EXPECT_EQ(program->settings.PaneFontSize, 14);
 }
 
 TEST_F(KeyboardWalk, ReferenceWindow) {
-    auto* form = new Form3(*program); // deletes itself on close
+    auto* form = new ReferenceWindow(*program); // deletes itself on close
     showActive(form);
     EXPECT_TRUE(missedByTab(form).isEmpty()) << missedByTab(form).join(", ").toStdString();
     // Tab leaves the text pane instead of typing a tab into it.
-    form->Text1->setFocus(Qt::TabFocusReason);
+    namedChild<QPlainTextEdit>(*form, QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Image1[3]);
+    EXPECT_EQ(QApplication::focusWidget(),
+              namedChild<ImageButton>(*form, QStringLiteral("Image1_3")));
 
     // Sections: the panel opens on Space, its first section takes the focus,
     // Tab goes to the second, Enter loads it and the panel closes.
-    form->Image1[0]->setFocus(Qt::TabFocusReason);
+    namedChild<ImageButton>(*form, QStringLiteral("Image1_0"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
-    ASSERT_TRUE(form->Frame1->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form->Label1[0]);
+    ASSERT_TRUE(namedChild<QFrame>(*form, QStringLiteral("Frame1"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(),
+              namedChild<ClickLabel>(*form, QStringLiteral("Label1_0")));
     key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Label1[1]);
+    EXPECT_EQ(QApplication::focusWidget(),
+              namedChild<ClickLabel>(*form, QStringLiteral("Label1_1")));
     key(Qt::Key_Return);
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_FALSE(namedChild<QFrame>(*form, QStringLiteral("Frame1"))->isVisible());
     EXPECT_EQ(form->text(), referenceSectionText(1));
-    EXPECT_EQ(QApplication::focusWidget(), form->Image1[0]);
+    EXPECT_EQ(QApplication::focusWidget(),
+              namedChild<ImageButton>(*form, QStringLiteral("Image1_0")));
     // Esc closes the panel without a choice.
     key(Qt::Key_Return);
-    ASSERT_TRUE(form->Frame1->isVisible());
+    ASSERT_TRUE(namedChild<QFrame>(*form, QStringLiteral("Frame1"))->isVisible());
     key(Qt::Key_Escape);
-    EXPECT_FALSE(form->Frame1->isVisible());
+    EXPECT_FALSE(namedChild<QFrame>(*form, QStringLiteral("Frame1"))->isVisible());
     EXPECT_EQ(form->text(), referenceSectionText(1));
 
     // Print asks for a font (cancelled here: nothing printed, the failure reported).
-    form->Image1[1]->setFocus(Qt::TabFocusReason);
+    namedChild<ImageButton>(*form, QStringLiteral("Image1_1"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
     EXPECT_EQ(fake.dialogs.fontRequests.size(), 1u);
     EXPECT_TRUE(fake.printer.calls.empty());
 
     // Maximise and restore, then close, all by Enter.
-    form->Image1[4]->setFocus(Qt::TabFocusReason);
+    namedChild<ImageButton>(*form, QStringLiteral("Image1_4"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
     EXPECT_TRUE(form->isMaximized());
     key(Qt::Key_Return);
     EXPECT_FALSE(form->isMaximized());
-    QPointer<Form3> alive(form);
-    form->Image1[2]->setFocus(Qt::TabFocusReason);
+    QPointer<ReferenceWindow> alive(form);
+    namedChild<ImageButton>(*form, QStringLiteral("Image1_2"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!alive || !alive->isVisible());
 }
 
 TEST_F(KeyboardWalk, AboutWindowTabsOnlyThroughThePageInFront) {
-    int mainShown = 0;
-    program->showMainWindow = [&] { ++mainShown; };
-    auto* about = new frmAbout(*program); // deletes itself on close
+    RecordingRouter router;
+    program->setRouter(&router);
+    auto* about = new AboutWindow(*program); // deletes itself on close
     showActive(about);
     std::vector<QWidget*> walked = tabWalk(about);
     auto reached = [&](QWidget* w) {
         return std::find(walked.begin(), walked.end(), w) != walked.end();
     };
-    for (ClickLabel* header : about->Label1)
-        EXPECT_TRUE(reached(header));
-    EXPECT_TRUE(reached(about->Label3));
-    EXPECT_TRUE(reached(about->Label4));
-    EXPECT_TRUE(reached(about->cmdOK));
-    EXPECT_TRUE(reached(about->cmdSysInfo));
-    EXPECT_FALSE(reached(about->Text1));
-    EXPECT_FALSE(reached(about->Text2));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(reached(namedChild<ClickLabel>(*about, QStringLiteral("Label1_%1").arg(i))));
+    EXPECT_TRUE(reached(namedChild<ClickLabel>(*about, QStringLiteral("Label3"))));
+    EXPECT_TRUE(reached(namedChild<ClickLabel>(*about, QStringLiteral("Label4"))));
+    EXPECT_TRUE(reached(namedChild<QPushButton>(*about, QStringLiteral("cmdOK"))));
+    EXPECT_TRUE(reached(namedChild<QPushButton>(*about, QStringLiteral("cmdSysInfo"))));
+    EXPECT_FALSE(reached(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text1"))));
+    EXPECT_FALSE(reached(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text2"))));
 
     // A header takes the page to the front with Space; its list joins the walk.
-    about->Label1[2]->setFocus(Qt::TabFocusReason);
+    namedChild<ClickLabel>(*about, QStringLiteral("Label1_2"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
     EXPECT_EQ(about->currentPage(), 2);
     walked = tabWalk(about);
-    EXPECT_TRUE(reached(about->Text2));
-    EXPECT_FALSE(reached(about->Text1));
-    EXPECT_FALSE(reached(about->Label3));
+    EXPECT_TRUE(reached(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text2"))));
+    EXPECT_FALSE(reached(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text1"))));
+    EXPECT_FALSE(reached(namedChild<ClickLabel>(*about, QStringLiteral("Label3"))));
     // Tab does not stick in the read-only list.
-    about->Text2->setFocus(Qt::TabFocusReason);
+    namedChild<QPlainTextEdit>(*about, QStringLiteral("Text2"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), about->Text2);
+    EXPECT_NE(QApplication::focusWidget(),
+              namedChild<QPlainTextEdit>(*about, QStringLiteral("Text2")));
 
     // The links open with Enter.
-    about->Label1[0]->setFocus(Qt::TabFocusReason);
+    namedChild<ClickLabel>(*about, QStringLiteral("Label1_0"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
-    about->Label3->setFocus(Qt::TabFocusReason);
+    namedChild<ClickLabel>(*about, QStringLiteral("Label3"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Return);
-    about->Label4->setFocus(Qt::TabFocusReason);
+    namedChild<ClickLabel>(*about, QStringLiteral("Label4"))->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Space);
     EXPECT_EQ(fake.shell.opened.size(), 2u);
 
     // Esc closes the window and shows the main window again.
     key(Qt::Key_Escape);
-    EXPECT_EQ(mainShown, 1);
+    program->setRouter(nullptr);
+    EXPECT_EQ(router.mainWindowShown, 1);
 }
 
 TEST_F(KeyboardWalk, CellNumberDialog) {
-    Dialog cell(program->regional);
+    CellNumberDialog cell(program->regional);
     showActive(&cell);
     EXPECT_TRUE(missedByTab(&cell).isEmpty()) << missedByTab(&cell).join(", ").toStdString();
-    cell.Text1->setFocus(Qt::TabFocusReason);
-    cell.Text1->selectAll();
-    QTest::keyClicks(cell.Text1, QStringLiteral("7"));
+    namedChild<QLineEdit>(cell, QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
+    namedChild<QLineEdit>(cell, QStringLiteral("Text1"))->selectAll();
+    QTest::keyClicks(namedChild<QLineEdit>(cell, QStringLiteral("Text1")), QStringLiteral("7"));
     key(Qt::Key_Return);
     EXPECT_EQ(cell.result(), QDialog::Accepted);
     EXPECT_EQ(cell.chosenCell(), 7);
@@ -287,7 +299,7 @@ TEST_F(KeyboardWalk, CellNumberDialog) {
 
 TEST_F(KeyboardWalk, SplashClosesOnEnterSpaceAndEsc) {
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
-        frmSplash splash;
+        SplashWindow splash;
         int result = -1;
         QTimer::singleShot(50, &splash, [&] {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
@@ -300,7 +312,7 @@ TEST_F(KeyboardWalk, SplashClosesOnEnterSpaceAndEsc) {
         EXPECT_EQ(result, QDialog::Accepted) << "key " << k;
     }
     // Other keys do nothing.
-    frmSplash splash;
+    SplashWindow splash;
     QTimer::singleShot(50, &splash, [&] { QTest::keyClick(&splash, Qt::Key_A); });
     QTimer::singleShot(300, &splash, [&] { splash.done(-2); });
     EXPECT_EQ(splash.exec(), -2);

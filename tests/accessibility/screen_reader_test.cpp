@@ -1,16 +1,19 @@
 // What a screen reader learns of each window: every control has a name, the
 // controls the windows draw themselves are push buttons, page tabs or links
 // with a press action, and what is out of sight is not reported as showing.
+#include "common/named_child.h"
 #include "fakes/fake_platform.h"
-#include "reference/form3.h"
-#include "reference/frm_about.h"
-#include "reference/reference_widgets.h"
+#include "fakes/recording_router.h"
+#include "program/program.h"
+#include "reference/ui/about_window.h"
+#include "reference/ui/reference_widgets.h"
+#include "reference/ui/reference_window.h"
 #include "services/qt/cdlgex.h"
-#include "settings/dialog/form2.h"
-#include "window/cell_number_dialog.h"
+#include "services/qt/click_label.h"
+#include "settings/ui/settings_dialog.h"
 #include "window/form1.h"
-#include "window/frm_splash.h"
-#include "window/program.h"
+#include "window/ui/cell_number_dialog.h"
+#include "window/ui/splash_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -28,6 +31,8 @@
 #include <memory>
 
 namespace korvel {
+using testing::namedChild;
+using testing::RecordingRouter;
 namespace {
 
 QAccessibleInterface* accessible(QObject* o) {
@@ -136,7 +141,7 @@ TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
 }
 
 TEST_F(ScreenReader, SettingsDialogNamesItsControlsAndItsButtonsPress) {
-    Form2 settings(*program);
+    SettingsDialog settings(*program);
     EXPECT_TRUE(unnamedControls(&settings).isEmpty())
         << unnamedControls(&settings).join(", ").toStdString();
     const std::pair<const char*, const char*> names[] = {
@@ -184,55 +189,64 @@ TEST_F(ScreenReader, SettingsDialogNamesItsControlsAndItsButtonsPress) {
 }
 
 TEST_F(ScreenReader, ReferenceWindowPictureButtonsArePushButtons) {
-    Form3 reference(*program);
+    ReferenceWindow reference(*program);
     EXPECT_TRUE(unnamedControls(&reference).isEmpty())
         << unnamedControls(&reference).join(", ").toStdString();
     const char* tips[] = {"Разделы справки", "Печать текущего содержания текстового поля",
                           "Закрыть окно", "Свернуть окно", "Изменение размеров окна"};
     for (int i = 0; i < 5; ++i) {
-        ImageButton* b = reference.Image1[static_cast<std::size_t>(i)];
+        ImageButton* b = namedChild<ImageButton>(reference, QStringLiteral("Image1_%1").arg(i));
         expectPushButtonWithPress(b, tips[i]);
         EXPECT_EQ(spokenName(b), QString::fromUtf8(tips[i]));
     }
-    press(reference.Image1[0]);
-    EXPECT_TRUE(reference.Frame1->isVisible());
-    expectPushButtonWithPress(reference.Label1[1], "section 1");
-    EXPECT_EQ(spokenName(reference.Label1[1]), QStringLiteral("Ф-лы дифференцирования"));
-    press(reference.Label1[1]);
-    EXPECT_FALSE(reference.Frame1->isVisible());
+    press(namedChild<ImageButton>(reference, QStringLiteral("Image1_0")));
+    EXPECT_TRUE(namedChild<QFrame>(reference, QStringLiteral("Frame1"))->isVisible());
+    expectPushButtonWithPress(namedChild<ClickLabel>(reference, QStringLiteral("Label1_1")),
+                              "section 1");
+    EXPECT_EQ(spokenName(namedChild<ClickLabel>(reference, QStringLiteral("Label1_1"))),
+              QStringLiteral("Ф-лы дифференцирования"));
+    press(namedChild<ClickLabel>(reference, QStringLiteral("Label1_1")));
+    EXPECT_FALSE(namedChild<QFrame>(reference, QStringLiteral("Frame1"))->isVisible());
     EXPECT_TRUE(reference.text().startsWith(QStringLiteral("Правила")));
 }
 
 TEST_F(ScreenReader, AboutWindowHeadersArePageTabsAndLinksAreLinks) {
-    auto* about = new frmAbout(*program); // deletes itself on close
+    auto* about = new AboutWindow(*program); // deletes itself on close
     EXPECT_TRUE(unnamedControls(about).isEmpty())
         << unnamedControls(about).join(", ").toStdString();
     for (int i = 0; i < 3; ++i) {
-        QAccessibleInterface* header = accessible(about->Label1[static_cast<std::size_t>(i)]);
+        QAccessibleInterface* header =
+            accessible(namedChild<ClickLabel>(*about, QStringLiteral("Label1_%1").arg(i)));
         EXPECT_EQ(header->role(), QAccessible::PageTab);
         EXPECT_EQ(header->state().selected, i == 0);
         EXPECT_TRUE(header->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
     }
-    EXPECT_EQ(accessible(about->Label3)->role(), QAccessible::Link);
-    EXPECT_EQ(accessible(about->Label4)->role(), QAccessible::Link);
-    press(about->Label1[2]);
+    EXPECT_EQ(accessible(namedChild<ClickLabel>(*about, QStringLiteral("Label3")))->role(),
+              QAccessible::Link);
+    EXPECT_EQ(accessible(namedChild<ClickLabel>(*about, QStringLiteral("Label4")))->role(),
+              QAccessible::Link);
+    press(namedChild<ClickLabel>(*about, QStringLiteral("Label1_2")));
     EXPECT_EQ(about->currentPage(), 2);
-    EXPECT_TRUE(accessible(about->Label1[2])->state().selected);
+    EXPECT_TRUE(
+        accessible(namedChild<ClickLabel>(*about, QStringLiteral("Label1_2")))->state().selected);
     // The pages behind are not reported as showing.
-    EXPECT_TRUE(accessible(about->Text1)->state().invisible);
-    EXPECT_FALSE(accessible(about->Text2)->state().invisible);
+    EXPECT_TRUE(
+        accessible(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text1")))->state().invisible);
+    EXPECT_FALSE(
+        accessible(namedChild<QPlainTextEdit>(*about, QStringLiteral("Text2")))->state().invisible);
     about->close();
 }
 
 TEST_F(ScreenReader, CellNumberDialogAndSplashHaveNames) {
-    Dialog cell(program->regional);
+    CellNumberDialog cell(program->regional);
     EXPECT_TRUE(unnamedControls(&cell).isEmpty())
         << unnamedControls(&cell).join(", ").toStdString();
     EXPECT_EQ(spokenName(&cell), QStringLiteral("Номер ячейки памяти"));
-    EXPECT_EQ(spokenName(cell.Text1), QStringLiteral("Введите номер ячейки (1-9)"));
+    EXPECT_EQ(spokenName(namedChild<QLineEdit>(cell, QStringLiteral("Text1"))),
+              QStringLiteral("Введите номер ячейки (1-9)"));
 
-    frmSplash splash;
+    SplashWindow splash;
     EXPECT_TRUE(unnamedControls(&splash).isEmpty())
         << unnamedControls(&splash).join(", ").toStdString();
     EXPECT_EQ(spokenName(&splash), QStringLiteral("Korvel"));

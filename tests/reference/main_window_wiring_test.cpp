@@ -3,8 +3,8 @@
 // the main window hidden while the About window is open.
 #include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
-#include "reference/form3.h"
-#include "reference/frm_about.h"
+#include "reference/ui/about_window.h"
+#include "reference/ui/reference_window.h"
 #include "services/qt/cdlgex.h"
 #include "text/regional.h"
 #include "window/program_windows.h"
@@ -67,27 +67,27 @@ protected:
 
 TEST_F(WiringTest, AdditionalMaterialOpensTheReferenceWindowAndChecksTheItem) {
     trigger("mnudopmaterial");
-    Form3* f = window<Form3>("Form3");
+    ReferenceWindow* f = window<ReferenceWindow>("Form3");
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(checked());
     trigger("mnudopmaterial");
-    EXPECT_EQ(window<Form3>("Form3"), f);
+    EXPECT_EQ(window<ReferenceWindow>("Form3"), f);
 
-    f->Image1_Click(2);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("Image1_2")), Qt::LeftButton);
     settle();
-    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_EQ(window<ReferenceWindow>("Form3"), nullptr);
     EXPECT_FALSE(checked());
 }
 
 TEST_F(WiringTest, ReferenceMaterialRestoresOnlyAnOpenWindow) {
     trigger("mnusprav");
-    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_EQ(window<ReferenceWindow>("Form3"), nullptr);
     EXPECT_FALSE(checked());
 
     trigger("mnudopmaterial");
-    Form3* f = window<Form3>("Form3");
+    ReferenceWindow* f = window<ReferenceWindow>("Form3");
     ASSERT_NE(f, nullptr);
-    f->Image1_Click(3);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("Image1_3")), Qt::LeftButton);
     ASSERT_TRUE(f->isMinimized());
     // Triggering a checkable item toggles it first, as a click on it would.
     main->menu.mnusprav->setChecked(true);
@@ -97,36 +97,36 @@ TEST_F(WiringTest, ReferenceMaterialRestoresOnlyAnOpenWindow) {
 
 TEST_F(WiringTest, MinimisingOrClosingTheMainWindowClosesTheReferenceWindow) {
     trigger("mnudopmaterial");
-    ASSERT_NE(window<Form3>("Form3"), nullptr);
+    ASSERT_NE(window<ReferenceWindow>("Form3"), nullptr);
     main->showMinimized();
     QApplication::processEvents();
     settle();
-    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_EQ(window<ReferenceWindow>("Form3"), nullptr);
     EXPECT_FALSE(checked());
 
     main->showNormal();
     trigger("mnudopmaterial");
-    ASSERT_NE(window<Form3>("Form3"), nullptr);
+    ASSERT_NE(window<ReferenceWindow>("Form3"), nullptr);
     program->SkipExitQuestions = true;
     main->close();
     settle();
-    EXPECT_EQ(window<Form3>("Form3"), nullptr);
+    EXPECT_EQ(window<ReferenceWindow>("Form3"), nullptr);
 }
 
 TEST_F(WiringTest, AboutHidesTheMainWindowUntilItCloses) {
     trigger("mnuabout");
-    frmAbout* a = window<frmAbout>("frmAbout");
+    AboutWindow* a = window<AboutWindow>("frmAbout");
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(main->isHidden());
     QTest::keyClick(a, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(window<frmAbout>("frmAbout"), nullptr);
+    EXPECT_EQ(window<AboutWindow>("frmAbout"), nullptr);
     EXPECT_FALSE(main->isHidden());
 }
 
 TEST_F(WiringTest, TrayHelpShowsTheAboutWindow) {
     trigger("mnupophelp");
-    EXPECT_NE(window<frmAbout>("frmAbout"), nullptr);
+    EXPECT_NE(window<AboutWindow>("frmAbout"), nullptr);
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 // Shared set-up of the reference and About window tests: a fake platform, a
-// temporary program folder, a program with the hooks the main window would
-// install, and a pointer the hover detectors read.
+// temporary program folder, a program whose window requests are recorded, and a pointer the hover
+// detectors read.
 #pragma once
 
 #include "fakes/fake_platform.h"
+#include "fakes/recording_router.h"
 #include "pointer_source.h"
-#include "reference/reference_windows.h"
+#include "program/program.h"
+#include "reference/ui/reference_windows.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/click_label.h"
 #include "text/regional.h"
-#include "window/program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -33,8 +35,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         program = std::make_unique<Program>(fake.platform(), Regional::russian(), home.path());
         program->dialogs().CancelError = true; // as the start routine leaves it
-        program->referenceOpenChanged = [this](bool open) { checkMarks.push_back(open); };
-        program->showMainWindow = [this] { ++mainWindowShown; };
+        program->setRouter(&router);
         windows = std::make_unique<ReferenceWindows>(*program, &pointer);
     }
     void TearDown() override {
@@ -50,11 +51,17 @@ protected:
 
     FakePlatform fake;
     QTemporaryDir home;
+    RecordingRouter router; // what the windows asked of the main window
     std::unique_ptr<Program> program;
     FakePointer pointer;
     std::unique_ptr<ReferenceWindows> windows;
-    std::vector<bool> checkMarks; // every check or uncheck of "Справочный материал"
-    int mainWindowShown = 0;
+
+    // A control of a window, by its object name.
+    template <class T = QWidget> static T* part(const QWidget& window, const QString& name) {
+        T* w = window.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
 };
 
 } // namespace korvel::testing

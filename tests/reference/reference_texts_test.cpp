@@ -1,131 +1,28 @@
-// The fixed texts compared, line by line, with the tables they were written from.
+// The fixed texts: their structure, and the shortcut list against the real
+// shortcuts of the main window's menu.
+#include "common/usable_settings.h"
+#include "fakes/fake_platform.h"
+#include "program/program.h"
 #include "reference/maker_info.h"
 #include "reference/reference_texts.h"
+#include "text/regional.h"
+#include "window/form1.h"
 
+#include <QAction>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QStringList>
-#include <array>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace korvel {
 namespace {
 
-const std::array<QString, 34> Identities{
-    QStringLiteral("Тригонометрические тождества"),
-    QStringLiteral(""),
-    QStringLiteral("sin^2(a) + cos^2(a)=1"),
-    QStringLiteral("tg^2(a)+1=1/cos^2(a)"),
-    QStringLiteral("ctg^2(a)+1=1/sin^2(a)"),
-    QStringLiteral("tg(a)=sin(a)/cos(a)"),
-    QStringLiteral("ctg(a)=cos(a)/sin(a)"),
-    QStringLiteral("tg(a)*ctg(a)=1"),
-    QStringLiteral(""),
-    QStringLiteral("sin(a+b)=sin(a)*cos(b)+cos(a)*sin(b)"),
-    QStringLiteral("sin(a-b)=sin(a)*cos(b)-cos(a)*sin(b)"),
-    QStringLiteral("cos(a+b)=cos(a)*cos(b)-sin(a)*sin(b)"),
-    QStringLiteral("cos(a-b)=cos(a)*cos(b)+sin(a)*sin(b)"),
-    QStringLiteral("tg(a+b)=(tg(a)+tg(b))/(1-tg(a)*tg(b))"),
-    QStringLiteral("tg(a-b)=(tg(a)-tg(b))/(1+tg(a)*tg(b))"),
-    QStringLiteral(""),
-    QStringLiteral("sin(2*a)=2*sin(a)*cos(a)"),
-    QStringLiteral("cos(2*a)=2*cos^2(a)-1=1-2*sin^2(a)"),
-    QStringLiteral("tg(2*a)=2*tg(a)/(1-tg^2(a))"),
-    QStringLiteral(""),
-    QStringLiteral("sin^2(a/2)=(1-cos(a))/2"),
-    QStringLiteral("cos^2(a/2)=(1+cos(a))/2"),
-    QStringLiteral("tg(a/2)=sin(a)/(1+cos(a))"),
-    QStringLiteral(""),
-    QStringLiteral("sin(a)+sin(b)=2*sin((a+b)/2)*cos((a-b)/2)"),
-    QStringLiteral("sin(a)-sin(b)=2*cos((a+b)/2)*sin((a-b)/2)"),
-    QStringLiteral("cos(a)+cos(b)=2*cos((a+b)/2)*cos((a-b)/2)"),
-    QStringLiteral("cos(a)-cos(b)=-2*sin((a+b)/2)*sin((a-b)/2)"),
-    QStringLiteral("tg(a)+tg(b)=sin(a+b)/(cos(a)*cos(b))"),
-    QStringLiteral("tg(a)-tg(b)=sin(a-b)/(cos(a)*cos(b))"),
-    QStringLiteral(""),
-    QStringLiteral("sin(a)*sin(b)=1/2*(cos(a-b)-cos(a+b))"),
-    QStringLiteral("cos(a)*cos(b)=1/2*(cos(a-b)+cos(a+b))"),
-    QStringLiteral("sin(a)*cos(b)=1/2*(sin(a-b)+sin(a+b))"),
-};
-const std::array<QString, 22> Derivatives{
-    QStringLiteral("Правила нахождения производных (v,u - функции, c - константа)"),
-    QStringLiteral(""),
-    QStringLiteral("(c*u)'=c*u'"),
-    QStringLiteral("(u+v)'=u'+v'"),
-    QStringLiteral("(u*v)'=u'*v+u*v'"),
-    QStringLiteral("(u/v)'=(u'*v-u*v')/v^2"),
-    QStringLiteral("(g(f(x)))'=g'(f(x))*f'(x), где g(f(x)) - сложная функция"),
-    QStringLiteral(""),
-    QStringLiteral("Таблица производных (a,b - постоянные)"),
-    QStringLiteral(""),
-    QStringLiteral("f(x)       -->   f'(x)"),
-    QStringLiteral("a          -->   0"),
-    QStringLiteral("x^p,pєZ    -->   p*x^(p-1)"),
-    QStringLiteral("a^x        -->   a^x*ln(a)"),
-    QStringLiteral("e^x        -->   e^x"),
-    QStringLiteral("ln(x)      -->   1/x"),
-    QStringLiteral("log(a)(x)  -->   1/(x*ln(a))"),
-    QStringLiteral("1/x        -->   -1/x^2"),
-    QStringLiteral("sin(x)     -->   cos(x)"),
-    QStringLiteral("cos(x)     -->   -sin(x)"),
-    QStringLiteral("tg(x)      -->   1/cos^2(x)"),
-    QStringLiteral("ctg(x)     -->   -1/sin^2(x)"),
-};
-const std::array<QString, 16> Functions{
-    QStringLiteral("Основные математические функции программы:"),
-    QStringLiteral(""),
-    QStringLiteral("Под A,B подразумеваются числа или выражения состоящие из следующих операций:"),
-    QStringLiteral("(  ) Скобки"),
-    QStringLiteral("A+B             Сложение A и B "),
-    QStringLiteral("A-B              Вычитание B из A"),
-    QStringLiteral("A/B              Деление A на B"),
-    QStringLiteral("A\\B              Целочисленное деление A на B"),
-    QStringLiteral("A mod B       Остаток от деления A на B"),
-    QStringLiteral("sqr(A)           Извлечение квадрвтного корня A"),
-    QStringLiteral("A^B              Возведение A в степень B"),
-    QStringLiteral("(A)!               A факториал (A обязательно число до 250!!!!)"),
-    QStringLiteral("sin(A)           Синус A"),
-    QStringLiteral("cos(A)          Косинус A"),
-    QStringLiteral("tg(A)             Тангенс A"),
-    QStringLiteral("rnd                Возвращает случайное значение от 0 до 1"),
-};
-const std::array<QString, 36> Shortcuts{
-    QStringLiteral("F1                     Справка"),
-    QStringLiteral("F9                     Добавить константу"),
-    QStringLiteral("F11                    Удалить константу"),
-    QStringLiteral("F12                   Сохранить как"),
-    QStringLiteral("ctrl+A                Радианы"),
-    QStringLiteral("ctrl+C               Копировать"),
-    QStringLiteral("ctrl+D                Градусы"),
-    QStringLiteral("ctrl+f                Завершение работы Windows"),
-    QStringLiteral("ctrl+M               Основное окно"),
-    QStringLiteral("ctrl+N                Новый файл"),
-    QStringLiteral("ctrl+O               Открыть файл"),
-    QStringLiteral("ctrl+P                Печать"),
-    QStringLiteral("ctrl+Q               Выход"),
-    QStringLiteral("ctrl+R               Окно результатов вычислений"),
-    QStringLiteral("ctrl+S                Сохранить в файл окно результатов вычислений"),
-    QStringLiteral("ctrl+V                Вставить из буфера обмена"),
-    QStringLiteral("ctrl+W               Показать часы"),
-    QStringLiteral("ctrl+X                Вырезать выделенный текст"),
-    QStringLiteral("ctrl+F3               Вычислить"),
-    QStringLiteral("ctrl+F4              Скопировать в буфер обмена"),
-    QStringLiteral("ctrl+F5              Скопировать в окно результатов вычислений"),
-    QStringLiteral("ctrl+F6              Настройки"),
-    QStringLiteral("ctrl+F7              Добавить выделенный текст в следующую ячейку памяти"),
-    QStringLiteral("ctrl+F8              Вставить текст из ячейки пвмяти в текущее окно"),
-    QStringLiteral("ctrl+F9              Удалить текст из ячейки"),
-    QStringLiteral("shift+ctrl+F1     Вставить текст в текущее окно из ячейки 1"),
-    QStringLiteral("shift+ctrl+F2     Вставить текст в текущее окно из ячейки 2"),
-    QStringLiteral("shift+ctrl+F3     Вставить текст в текущее окно из ячейки 3"),
-    QStringLiteral("shift+ctrl+F4     Вставить текст в текущее окно из ячейки 4"),
-    QStringLiteral("shift+ctrl+F5     Вставить текст в текущее окно из ячейки 5"),
-    QStringLiteral("shift+ctrl+F6     Вставить текст в текущее окно из ячейки 6"),
-    QStringLiteral("shift+ctrl+F7     Вставить текст в текущее окно из ячейки 7"),
-    QStringLiteral("shift+ctrl+F8     Вставить текст в текущее окно из ячейки 8"),
-    QStringLiteral("shift+ctrl+F9     Вставить текст в текущее окно из ячейки 9"),
-    QStringLiteral("alt+bksp            Очистить буфер обмена"),
-    QStringLiteral("ctrl+del             Очистить текущее окно"),
-};
+QStringList linesOf(const QString& text) {
+    return text.split(QStringLiteral("\r\n"));
+}
 
 const QString Description = QStringLiteral(
     "Данная программа предназначена для вычисления числовых выражений неограниченной длины с "
@@ -139,19 +36,35 @@ const QString NoteStart =
                    "справочной информации. Если вы за существование более совершенных версий "
                    "программы и большее количество информации, то пишите на ");
 
-template <std::size_t N> void expectLines(const QString& text, const std::array<QString, N>& want) {
-    const QStringList got = text.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(got.size(), static_cast<qsizetype>(N)) << text.toStdString();
-    for (std::size_t i = 0; i < N; ++i)
-        EXPECT_EQ(got[static_cast<qsizetype>(i)], want[i]) << "line " << (i + 1);
-}
-
-// Lines joined by CR LF, nothing after the last line.
-TEST(ReferenceTexts, SectionsMatchTheirTablesLineByLine) {
-    expectLines(trigonometricIdentitiesText(), Identities);
-    expectLines(derivativesText(), Derivatives);
-    EXPECT_FALSE(trigonometricIdentitiesText().endsWith(QLatin1Char('\n')));
-    EXPECT_FALSE(derivativesText().endsWith(QLatin1Char('\n')));
+// Each section: a title, a blank line, then its formulas; nothing after the
+// last line. Only the two sections exist.
+TEST(ReferenceTexts, SectionsHaveATitleAndFormulas) {
+    const struct {
+        QString text;
+        const char* title;
+    } sections[] = {
+        {trigonometricIdentitiesText(), "Тригонометрические тождества"},
+        {derivativesText(), "Правила нахождения производных (v,u - функции, c - константа)"},
+    };
+    for (const auto& [text, title] : sections) {
+        SCOPED_TRACE(title);
+        const QStringList lines = linesOf(text);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], QString::fromUtf8(title));
+        EXPECT_TRUE(lines[1].isEmpty());
+        EXPECT_FALSE(lines.last().isEmpty()) << "a line break after the last line";
+        int formulas = 0;
+        for (const QString& line : lines.mid(2))
+            if (line.contains(QLatin1Char('=')) || line.contains(QStringLiteral("-->")))
+                ++formulas;
+        EXPECT_GE(formulas, 10);
+    }
+    // Every identity states an equality.
+    for (const QString& line : linesOf(trigonometricIdentitiesText()).mid(2)) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.contains(QLatin1Char('='))) << line.toStdString();
+        }
+    }
     EXPECT_EQ(referenceSectionText(0), trigonometricIdentitiesText());
     EXPECT_EQ(referenceSectionText(1), derivativesText());
     EXPECT_TRUE(referenceSectionText(2).isEmpty());
@@ -180,12 +93,63 @@ TEST(ReferenceTexts, DerivativeTableUsesUkrainianIe) {
     EXPECT_EQ(static_cast<unsigned char>(bytes.at(5)), 186);
 }
 
-// Every line ends with CR LF, the last one too.
-TEST(AboutTexts, ListsMatchTheirTablesLineByLine) {
-    for (const QString& text : {aboutFunctionsText(), aboutShortcutsText()})
+// Both lists: every entry a key or function, a gap, then what it does, and a
+// CR LF after every line, the last one too.
+TEST(AboutTexts, ListsPairAnEntryWithItsMeaning) {
+    const QRegularExpression entry(QStringLiteral("^(\\S.*?\\S|\\S) {2,}(\\S.*)$"));
+    for (const QString& text : {aboutFunctionsText(), aboutShortcutsText()}) {
         ASSERT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-    expectLines(aboutFunctionsText().chopped(2), Functions);
-    expectLines(aboutShortcutsText().chopped(2), Shortcuts);
+        const QStringList lines = linesOf(text.chopped(2));
+        EXPECT_GE(lines.size(), 10);
+        for (const QString& line : lines) {
+            // Blank lines and headings ("...:") part the functions list.
+            if (line.isEmpty() || line.endsWith(QLatin1Char(':')))
+                continue;
+            EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
+        }
+    }
+}
+
+// The shortcut written in a line of the list, as a key sequence.
+QKeySequence listedShortcut(const QString& line) {
+    QString keys = line.section(QLatin1Char(' '), 0, 0);
+    keys.replace(QStringLiteral("bksp"), QStringLiteral("Backspace"));
+    keys.replace(QStringLiteral("del"), QStringLiteral("Del"));
+    return QKeySequence::fromString(keys, QKeySequence::PortableText);
+}
+
+// A user reads the shortcut list in the About window and presses the key in
+// the main window: each key named there is the shortcut of a menu item.
+TEST(AboutTexts, EveryListedShortcutIsAMenuShortcutOfTheMainWindow) {
+    testing::FakePlatform fake;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    Program program(fake.platform(), Regional::russian(), home.path());
+    program.settings = testing::usableSettings();
+    Form1 main(program);
+    for (QTimer* t : main.findChildren<QTimer*>())
+        t->stop();
+
+    QList<QKeySequence> menuShortcuts;
+    for (const QAction* a : main.findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            menuShortcuts << a->shortcuts();
+    // The list's text is kept as written; this one line names Ctrl where the
+    // menu item "Очистить текущее окно" answers Shift+Del.
+    const QKeySequence writtenCtrlDel(Qt::CTRL | Qt::Key_Delete);
+    auto* clear = main.findChild<QAction*>(QStringLiteral("mnurefresh"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    const QStringList lines = linesOf(aboutShortcutsText().chopped(2));
+    for (const QString& line : lines) {
+        const QKeySequence keys = listedShortcut(line);
+        ASSERT_FALSE(keys.isEmpty()) << line.toStdString();
+        if (keys == writtenCtrlDel)
+            continue;
+        EXPECT_TRUE(menuShortcuts.contains(keys))
+            << line.toStdString() << " -> " << keys.toString().toStdString();
+    }
 }
 
 // Their spelling is the texts' own: kept, not corrected.

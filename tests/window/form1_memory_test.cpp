@@ -2,8 +2,8 @@
 #include "window_fixture.h"
 
 #include "calc/constants_file.h"
-#include "window/cell_number_dialog.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
+#include "window/ui/cell_number_dialog.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,9 +35,9 @@ protected:
     // Answers the number prompt with a typed text and the given button.
     void answerPrompt(const QString& typed, const char* button = "OKButton") {
         whenModal([typed, button](QWidget* w) {
-            auto* prompt = qobject_cast<Dialog*>(w);
+            auto* prompt = qobject_cast<CellNumberDialog*>(w);
             ASSERT_NE(prompt, nullptr);
-            prompt->Text1->setText(typed);
+            prompt->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(typed);
             prompt->findChild<QPushButton*>(QLatin1String(button))->click();
         });
     }
@@ -165,8 +165,10 @@ TEST_F(MemoryCellsMenu, InsertingGoesInFrontOfTheCaretOfTheVisiblePane) {
 }
 
 TEST(CellNumberPrompt, TheFieldAlwaysShowsANumberFromOneToNine) {
-    Dialog prompt(Regional::russian());
-    EXPECT_EQ(prompt.Text1->text(), QStringLiteral("1"));
+    CellNumberDialog prompt(Regional::russian());
+    auto* field = prompt.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("1"));
     EXPECT_EQ(prompt.chosenCell(), 1);
     struct Typed {
         const char* text;
@@ -177,8 +179,8 @@ TEST(CellNumberPrompt, TheFieldAlwaysShowsANumberFromOneToNine) {
                           {"10", "7", 7},    {"2,5", "7", 7}, {"", "7", 7},
                           {"3,0", "3,0", 3}, {"9", "9", 9},   {"-1", "9", 9}};
     for (const Typed& t : rows) {
-        prompt.Text1->setText(QString::fromUtf8(t.text));
-        EXPECT_EQ(prompt.Text1->text(), QString::fromUtf8(t.shown)) << t.text;
+        field->setText(QString::fromUtf8(t.text));
+        EXPECT_EQ(field->text(), QString::fromUtf8(t.shown)) << t.text;
         EXPECT_EQ(prompt.chosenCell(), t.chosen) << t.text;
     }
     prompt.reject();

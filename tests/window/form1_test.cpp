@@ -3,8 +3,8 @@
 #include "window_fixture.h"
 
 #include "services/qt/colors.h"
-#include "settings/dialog/form2.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
+#include "settings/ui/settings_dialog.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -260,9 +260,9 @@ TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
     EXPECT_EQ(fake.prompts.messages()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(program->SkipExitQuestions);
     // The dialog is open on its own, not modal.
-    Form2* dialog = nullptr;
+    SettingsDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());

@@ -4,7 +4,8 @@
 #include "window_fixture.h"
 
 #include "controls/fake_tray.h"
-#include "settings/dialog/form2.h"
+#include "fakes/recording_router.h"
+#include "settings/ui/settings_dialog.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -309,9 +310,9 @@ TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
         form.reset();
     }
     // "Настройки" left the settings dialog open on its own.
-    Form2* dialog = nullptr;
+    SettingsDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
@@ -320,12 +321,13 @@ TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
 }
 
 TEST_F(NotificationArea, HelpShowsTheAboutWindowAndRemovesTheIcon) {
-    int abouts = 0;
-    program->showAbout = [&abouts] { ++abouts; };
+    RecordingRouter router;
+    program->setRouter(&router);
     Form1& w = trayWindow(traySettings());
     minimize();
     choose("mnupophelp");
-    EXPECT_EQ(abouts, 1);
+    program->setRouter(nullptr);
+    EXPECT_EQ(router.aboutShown, 1);
     EXPECT_TRUE(area.icons.empty());
     // The About window shows the main window when it closes.
     EXPECT_FALSE(w.isVisible());

@@ -3,8 +3,8 @@
 // tray pop-up. Nothing may end the program or leave it with nothing to click.
 #include "window_fixture.h"
 
-#include "reference/frm_about.h"
-#include "settings/dialog/form2.h"
+#include "reference/ui/about_window.h"
+#include "settings/ui/settings_dialog.h"
 #include "window/program_windows.h"
 
 #include <QPushButton>
@@ -21,13 +21,13 @@ protected:
     void TearDown() override {
         windows.reset();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (qobject_cast<Form2*>(top))
+            if (qobject_cast<SettingsDialog*>(top))
                 delete top;
     }
 
-    static Form2* openSettingsDialog() {
+    static SettingsDialog* openSettingsDialog() {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+            if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
                 return d;
         return nullptr;
     }
@@ -107,9 +107,9 @@ TEST_F(ReturningWindows, ClosingTheAboutWindowOpenedFromTheTrayShowsTheMainWindo
     main->setWindowState(Qt::WindowMinimized);
     main->hide();
     action(main, "mnupophelp")->trigger();
-    frmAbout* about = nullptr;
+    AboutWindow* about = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<frmAbout*>(top); a && a->isVisible())
+        if (auto* a = qobject_cast<AboutWindow*>(top); a && a->isVisible())
             about = a;
     ASSERT_NE(about, nullptr);
     about->close();

@@ -2,9 +2,9 @@
 // command line names the settings file, otherwise the splash and the main window.
 #include "window_fixture.h"
 
-#include "settings/dialog/form2.h"
-#include "window/frm_splash.h"
+#include "settings/ui/settings_dialog.h"
 #include "window/program_windows.h"
+#include "window/ui/splash_window.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -153,9 +153,9 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     // The application fails: the window closes without questions, the dialog opens.
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
     EXPECT_TRUE(program->SkipExitQuestions);
-    Form2* dialog = nullptr;
+    SettingsDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<Form2*>(top); d && d->isVisible())
+        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
             dialog = d;
     ASSERT_NE(dialog, nullptr);
     // Saving makes a new main window whose application now succeeds.
@@ -170,21 +170,23 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
 }
 
 TEST(Splash, AClickClosesItAndItsNoticeBlinks) {
-    frmSplash splash;
+    SplashWindow splash;
     splash.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isVisible(); }, 5000));
-    const QColor first = splash.Label1->palette().color(QPalette::WindowText);
+    auto* notice = splash.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* blink = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(blink, nullptr);
+    const QColor first = notice->palette().color(QPalette::WindowText);
     EXPECT_EQ(first, QColor(Qt::black));
-    EXPECT_EQ(splash.Label1->text(), QStringLiteral("Click to unload"));
-    EXPECT_EQ(splash.Timer1->interval(), 500);
+    EXPECT_EQ(notice->text(), QStringLiteral("Click to unload"));
+    EXPECT_EQ(blink->interval(), 500);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return splash.Label1->palette().color(QPalette::WindowText) == QColor(Qt::red); },
-        1500))
-        << "waited for splash.Label1->palette().color(QPalette::WindowText)";
+        [&] { return notice->palette().color(QPalette::WindowText) == QColor(Qt::red); }, 1500))
+        << "waited for the notice's palette().color(QPalette::WindowText)";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return splash.Label1->palette().color(QPalette::WindowText) == QColor(Qt::black); },
-        1500))
-        << "waited for splash.Label1->palette().color(QPalette::WindowText)";
+        [&] { return notice->palette().color(QPalette::WindowText) == QColor(Qt::black); }, 1500))
+        << "waited for the notice's palette().color(QPalette::WindowText)";
     // Other keys and close requests leave it open (Enter, Space and Esc close it:
     // tests/accessibility).
     QTest::keyClick(&splash, Qt::Key_A);

@@ -7,10 +7,10 @@
 #include "common/when_modal.h"
 #include "document/ui/clock_face.h"
 #include "fakes/fake_platform.h"
+#include "program/program.h"
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"
 #include "window/form1.h"
-#include "window/program.h"
 
 #include <QAction>
 #include <QApplication>
