@@ -1,5 +1,6 @@
 // Every window walked with Tab alone: each control the user can act on takes
 // the focus in turn, and its command runs from the keyboard.
+#include "accessibility/program_fixture.h"
 #include "common/named_child.h"
 #include "fakes/fake_platform.h"
 #include "fakes/recording_router.h"
@@ -110,21 +111,7 @@ QStringList missedByTab(QWidget* window) {
     return missed;
 }
 
-class KeyboardWalk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        program = std::make_unique<Program>(fake.platform(), Regional::russian(), dir.path());
-        program->settings.SavedMark = 123;
-        program->settings.PaneFontName = QStringLiteral("DejaVu Sans");
-        program->settings.PaneFontSize = 10;
-        program->dialogs().CancelError = true;
-    }
-
-    QTemporaryDir dir;
-    testing::FakePlatform fake;
-    std::unique_ptr<Program> program;
-};
+class KeyboardWalk : public testing::ProgramFixture {};
 
 TEST_F(KeyboardWalk, SettingsDialog) {
     SettingsDialog form(*program);

@@ -1,6 +1,7 @@
 // What a screen reader learns of each window: every control has a name, the
 // controls the windows draw themselves are push buttons, page tabs or links
 // with a press action, and what is out of sight is not reported as showing.
+#include "accessibility/program_fixture.h"
 #include "common/named_child.h"
 #include "fakes/fake_platform.h"
 #include "fakes/recording_router.h"
@@ -87,21 +88,7 @@ void press(QObject* o) {
     QTest::qWait(250);
 }
 
-class ScreenReader : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        program = std::make_unique<Program>(fake.platform(), Regional::russian(), dir.path());
-        program->settings.SavedMark = 123;
-        program->settings.PaneFontName = QStringLiteral("DejaVu Sans");
-        program->settings.PaneFontSize = 10;
-        program->dialogs().CancelError = true;
-    }
-
-    QTemporaryDir dir;
-    testing::FakePlatform fake;
-    std::unique_ptr<Program> program;
-};
+class ScreenReader : public testing::ProgramFixture {};
 
 TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
     Form1 form(*program);

@@ -1,4 +1,5 @@
 // The real printer path, printing to a PDF file that poppler's tools read back.
+#include "common/pdf_check.h"
 #include "services/failure.h"
 #include "services/qt/qt_printer.h"
 
@@ -15,22 +16,11 @@ using namespace korvel;
 
 namespace {
 
-QString run(const QString& tool, const QStringList& args) {
-    const QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString()
-                      << " missing: scripts/install-deps installs poppler-utils";
-        return {};
-    }
-    QProcess p;
-    p.start(path, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using korvel::testing::runPdfTool;
 
 int pageCount(const QString& pdf) {
     const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                       .match(run(QStringLiteral("pdfinfo"), {pdf}));
+                       .match(runPdfTool(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -64,11 +54,11 @@ TEST(QtPrinter, ThreePagesOfTextWithFontAndWrappedLongLine) {
     EXPECT_EQ(pageCount(pdf), 3);
     EXPECT_EQ(printer.pagesPrinted(), 3);
 
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = runPdfTool(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Bold"))) << fonts.toStdString();
 
-    const QString all =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString all = runPdfTool(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(all.contains(QStringLiteral("Строка 1 результатов")));
     EXPECT_TRUE(all.contains(QStringLiteral("Строка 130 результатов")));
     EXPECT_TRUE(all.contains(QStringLiteral("слово0")));
@@ -80,9 +70,10 @@ TEST(QtPrinter, ThreePagesOfTextWithFontAndWrappedLongLine) {
         }
     }
 
-    const QString first = run(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                               QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QString first =
+        runPdfTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                    QStringLiteral("1"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(first.contains(QStringLiteral("Строка 1 результатов")));
     EXPECT_FALSE(first.contains(QStringLiteral("Строка 130 результатов")));
 }
@@ -100,7 +91,7 @@ TEST(QtPrinter, EachDocumentIsItsOwnJobAndAnEmptyOneSendsNothing) {
     printer.setOutputFileName(second);
     printer.printText(QStringLiteral("второй"));
     printer.endDoc();
-    const QString text = run(QStringLiteral("pdftotext"), {second, QStringLiteral("-")});
+    const QString text = runPdfTool(QStringLiteral("pdftotext"), {second, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("второй")));
     EXPECT_FALSE(text.contains(QStringLiteral("первый")));
     EXPECT_EQ(pageCount(second), 1);
