@@ -8,7 +8,7 @@
 #include "services/qt/qt_platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 #include "window/program.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "services/qt/colors.h"
 #include "services/qt/twips.h"
 #include "skimmet.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 #include "window/program.h"
 
 #include <QApplication>

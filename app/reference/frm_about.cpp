@@ -7,8 +7,8 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"
-#include "window/frm_splash.h"
-#include "window/pane_text.h"
+#include "window/ui/splash_window.h"
+#include "services/qt/pane_text.h"
 #include "window/program.h"
 
 #include <QApplication>

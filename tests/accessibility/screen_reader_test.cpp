@@ -7,9 +7,9 @@
 #include "reference/reference_widgets.h"
 #include "services/qt/cdlgex.h"
 #include "settings/dialog/form2.h"
-#include "window/cell_number_dialog.h"
-#include "window/form1.h"
-#include "window/frm_splash.h"
+#include "window/ui/cell_number_dialog.h"
+#include "window/ui/main_window.h"
+#include "window/ui/splash_window.h"
 #include "window/program.h"
 
 #include <QAbstractButton>

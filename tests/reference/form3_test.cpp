@@ -8,7 +8,7 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/qt_printer.h"
 #include "skimmet.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 
 #include <QFile>
 #include <QFrame>

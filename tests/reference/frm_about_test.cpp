@@ -6,7 +6,7 @@
 #include "reference/reference_widgets.h"
 #include "reference_fixture.h"
 #include "services/qt/cdlgex.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 
 #include <QFrame>
 #include <QMouseEvent>

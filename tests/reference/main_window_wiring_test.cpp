@@ -7,7 +7,7 @@
 #include "reference/frm_about.h"
 #include "services/qt/cdlgex.h"
 #include "text/regional.h"
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The panes' CR LF texts and the results pane's appends, on the real widgets.
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 #include "window_fixture.h"
 
 #include <QGuiApplication>

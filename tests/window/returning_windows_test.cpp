@@ -5,7 +5,7 @@
 
 #include "reference/frm_about.h"
 #include "settings/dialog/form2.h"
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include <QPushButton>
 

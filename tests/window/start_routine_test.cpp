@@ -3,8 +3,8 @@
 #include "window_fixture.h"
 
 #include "settings/dialog/form2.h"
-#include "window/frm_splash.h"
-#include "window/program_windows.h"
+#include "window/ui/splash_window.h"
+#include "window/ui/program_windows.h"
 
 #include <QLabel>
 #include <QPushButton>

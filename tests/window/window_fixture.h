@@ -9,7 +9,7 @@
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 #include "window/program.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The settings application: Timer1's tick applies the Settings record to the window.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/colors.h"
 #include "text/space_trim.h"
-#include "window/settings_dialog_launcher.h"
+#include "window/ui/settings_dialog_launcher.h"
 
 #include <QApplication>
 #include <QGroupBox>

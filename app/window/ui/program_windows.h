@@ -4,7 +4,7 @@
 #pragma once
 
 #include "reference/reference_windows.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 #include "window/program.h"
 
 #include <QEventLoopLocker>

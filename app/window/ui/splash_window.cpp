@@ -1,4 +1,4 @@
-#include "window/frm_splash.h"
+#include "window/ui/splash_window.h"
 
 #include "reference/maker_info.h"
 #include "services/platform.h"

@@ -1,12 +1,12 @@
 // The menu "Память": memory cells and user constants.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "calc/constants_file.h"
 #include "services/qt/cdlgex.h"
 #include "text/number_text.h"
 #include "text/space_trim.h"
-#include "window/cell_number_dialog.h"
-#include "window/pane_text.h"
+#include "window/ui/cell_number_dialog.h"
+#include "services/qt/pane_text.h"
 
 #include <QPlainTextEdit>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "services/qt/colors.h"
 #include "settings/dialog/form2.h"
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 
 #include <QGroupBox>
 #include <QLabel>

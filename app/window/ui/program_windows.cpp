@@ -1,12 +1,12 @@
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/stale_save_files.h"
 #include "settings/settings_file.h"
-#include "window/form1.h"
-#include "window/frm_splash.h"
-#include "window/settings_dialog_launcher.h"
+#include "window/ui/main_window.h"
+#include "window/ui/splash_window.h"
+#include "window/ui/settings_dialog_launcher.h"
 #include "window/start_arguments.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "algebra/results_sink.h"
 #include "document/document_commands.h"
 #include "document/document_host.h"
-#include "window/form1_menu.h"
+#include "window/ui/main_menu.h"
 #include "window/memory_cells.h"
 #include "window/program.h"
 

@@ -1,5 +1,5 @@
 // The close handler: the exit question, the save question, the geometry.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "document/document_file.h"
 #include "services/qt/cdlgex.h"

@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "calc/evaluation.h"
 #include "document/clock_face.h"
@@ -7,11 +7,11 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/twips.h"
 #include "text/date_text.h"
-#include "window/form1_adapters.h"
-#include "window/guarded_slot.h"
-#include "window/menu_shortcut_filter.h"
-#include "window/pane_text.h"
-#include "window/settings_dialog_launcher.h"
+#include "window/ui/main_window_adapters.h"
+#include "services/qt/guarded_slot.h"
+#include "window/ui/menu_shortcut_filter.h"
+#include "services/qt/pane_text.h"
+#include "window/ui/settings_dialog_launcher.h"
 #include "window/window_geometry.h"
 
 #include <QEvent>
@@ -42,6 +42,15 @@ QPlainTextEdit* pane(QWidget* frame, const char* name) {
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(p);
     return p;
+}
+
+// What the window manager draws around a window's client area, as Qt knows it:
+// nothing before the window is first mapped, and nothing without a window manager.
+QMargins qtFrameMargins(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption) {

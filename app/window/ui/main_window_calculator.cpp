@@ -1,6 +1,6 @@
 // The commands of the menu "Калькулятор": evaluation, copying, angle measure and
 // the algebra tools with their banner.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "algebra/biquadratic_equation.h"
 #include "algebra/factorization.h"
@@ -8,7 +8,7 @@
 #include "algebra/quadratic_inequality.h"
 #include "calc/evaluation.h"
 #include "services/qt/cdlgex.h"
-#include "window/form1_adapters.h"
+#include "window/ui/main_window_adapters.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // sink, and the banner, wait cursor and event pump of a long command.
 #pragma once
 
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "window/cell_number_dialog.h"
+#include "window/ui/cell_number_dialog.h"
 
 #include "text/number_text.h"
 

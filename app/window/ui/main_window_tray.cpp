@@ -1,9 +1,9 @@
 // Autosave and the notification area: the autosave tick, the minimize rule,
 // the icon's events and the tray pop-up menu.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "system_tray_backend.h"
-#include "window/settings_dialog_launcher.h"
+#include "window/ui/settings_dialog_launcher.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "window/pane_text.h"
+#include "services/qt/pane_text.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 #include "document/clock_face.h"
 #include "document/document_file.h"
 #include "fakes/fake_platform.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "window_fixture.h"
 
 #include "calc/constants_file.h"
-#include "window/cell_number_dialog.h"
-#include "window/pane_text.h"
+#include "window/ui/cell_number_dialog.h"
+#include "services/qt/pane_text.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "window/form1_menu.h"
+#include "window/ui/main_menu.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
