@@ -1,5 +1,6 @@
 // Every window walked with Tab alone: each control the user can act on takes
 // the focus in turn, and its command runs from the keyboard.
+#include "common/main_window_controls.h"
 #include "fakes/fake_platform.h"
 #include "reference/form3.h"
 #include "reference/frm_about.h"
@@ -7,10 +8,10 @@
 #include "reference/reference_widgets.h"
 #include "services/qt/cdlgex.h"
 #include "settings/dialog/form2.h"
+#include "window/program.h"
 #include "window/ui/cell_number_dialog.h"
 #include "window/ui/main_window.h"
 #include "window/ui/splash_window.h"
-#include "window/program.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -31,6 +32,8 @@
 #include <set>
 
 namespace korvel {
+using namespace korvel::testing;
+
 namespace {
 
 void showActive(QWidget* w) {
@@ -307,10 +310,10 @@ TEST_F(KeyboardWalk, SplashClosesOnEnterSpaceAndEsc) {
 }
 
 TEST_F(KeyboardWalk, MainWindowEveryMenuCommandIsReachableByKeys) {
-    Form1 form(*program);
-    form.Timer1->stop();
-    form.Timer2->stop();
-    form.Timer3->stop();
+    MainWindow form(*program);
+    settingsTimer(form)->stop();
+    autosaveTimer(form)->stop();
+    clockTimer(form)->stop();
     showActive(&form);
     // Alt opens the menu bar; the arrow keys and Enter then reach every item.
     QMenuBar* bar = form.menuBar();

@@ -1,16 +1,17 @@
 // What a screen reader learns of each window: every control has a name, the
 // controls the windows draw themselves are push buttons, page tabs or links
 // with a press action, and what is out of sight is not reported as showing.
+#include "common/main_window_controls.h"
 #include "fakes/fake_platform.h"
 #include "reference/form3.h"
 #include "reference/frm_about.h"
 #include "reference/reference_widgets.h"
 #include "services/qt/cdlgex.h"
 #include "settings/dialog/form2.h"
+#include "window/program.h"
 #include "window/ui/cell_number_dialog.h"
 #include "window/ui/main_window.h"
 #include "window/ui/splash_window.h"
-#include "window/program.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -28,6 +29,8 @@
 #include <memory>
 
 namespace korvel {
+using namespace korvel::testing;
+
 namespace {
 
 QAccessibleInterface* accessible(QObject* o) {
@@ -99,7 +102,7 @@ protected:
 };
 
 TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
-    Form1 form(*program);
+    MainWindow form(*program);
     EXPECT_TRUE(unnamedControls(&form).isEmpty())
         << unnamedControls(&form).join(", ").toStdString();
     auto* text1 = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
@@ -121,8 +124,8 @@ TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 
     // The autosave banner waits hidden, not merely covered.
-    ASSERT_TRUE(form.Label1);
-    EXPECT_TRUE(accessible(form.Label1)->state().invisible);
+    ASSERT_TRUE(savingBanner(form));
+    EXPECT_TRUE(accessible(savingBanner(form))->state().invisible);
 
     // The window's name follows its caption after "Сохранить как".
     EXPECT_EQ(spokenName(&form), form.windowTitle());

@@ -16,7 +16,7 @@ QMenu* menu(QWidget* parent, const char* name, const QString& caption) {
 
 QAction* item(QMenu* into, const char* name, const QString& caption,
               const QKeySequence& shortcut = {}) {
-    // Parented to the window, so findChild reaches every item from Form1.
+    // Parented to the window, so findChild reaches every item from the window.
     auto* a = new QAction(caption, into->parentWidget());
     a->setObjectName(QLatin1String(name));
     a->setShortcut(shortcut);
@@ -44,155 +44,145 @@ QString menuCaption(const QString& text) {
     return shown;
 }
 
-QList<QAction*> Form1Menu::shortcutActions() const {
-    QList<QAction*> all{mnunew,
-                        mnuopen,
-                        mnusave,
-                        mnusaveas,
-                        mnuprint,
-                        mnuexit,
-                        mnuend,
-                        mnucut,
-                        mnucopy,
-                        mnupaste,
-                        mnuclearbuf,
-                        mnurefresh,
-                        mnueval,
-                        mnucopyresulttoclipboard,
-                        mnucopyvichtowind,
-                        mnudeg,
-                        mnurad,
-                        mnuoptions,
-                        mnumainwindow,
-                        mnuresultwindow,
-                        mnuclock,
-                        pasteinnext,
-                        pasteoutof,
-                        mnudeletefromyach,
-                        mnuaddconst,
-                        mnudeleteconst,
-                        mnuabout,
-                        mnudopmaterial};
-    for (QAction* a : mnuyach)
+QList<QAction*> MainMenu::shortcutActions() const {
+    QList<QAction*> all{newDocument,    openDocument,
+                        saveDocument,   saveDocumentAs,
+                        print,          exit,
+                        shutDown,       cut,
+                        copy,           paste,
+                        clearClipboard, clearPane,
+                        evaluate,       copyAnswer,
+                        copyToResults,  degrees,
+                        radians,        settings,
+                        mainPane,       resultsPane,
+                        clock,          storeInNextCell,
+                        insertFromCell, deleteFromCell,
+                        addConstant,    deleteConstant,
+                        about,          referenceMaterial};
+    for (QAction* a : cells)
         all << a;
     return all;
 }
 
-Form1Menu buildForm1Menu(QMainWindow* window) {
-    Form1Menu m;
+MainMenu buildMainMenu(QMainWindow* window) {
+    MainMenu m;
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     using K = QKeySequence;
 
-    m.mnufile = menu(window, "mnufile", QStringLiteral("Файл"));
-    m.mnunew = item(m.mnufile, "mnunew", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N));
-    m.mnuopen = item(m.mnufile, "mnuopen", QStringLiteral("Открыть"), K(Qt::CTRL | Qt::Key_O));
-    m.mnusave = item(m.mnufile, "mnusave", QStringLiteral("Сохранить"), K(Qt::CTRL | Qt::Key_S));
-    m.mnusaveas = item(m.mnufile, "mnusaveas", QStringLiteral("Сохранить как"), K(Qt::Key_F12));
-    m.mnufile->addSeparator();
-    m.mnuprint = item(m.mnufile, "mnuprint", QStringLiteral("Печать"), K(Qt::CTRL | Qt::Key_P));
-    m.mnufile->addSeparator();
-    m.mnuexit = item(m.mnufile, "mnuexit", QStringLiteral("Выход"), K(Qt::CTRL | Qt::Key_Q));
-    m.mnuend =
-        item(m.mnufile, "mnuend", QStringLiteral("Выход из Windows"), K(Qt::CTRL | Qt::Key_F));
-    bar->addMenu(m.mnufile);
+    m.fileMenu = menu(window, "mnufile", QStringLiteral("Файл"));
+    m.newDocument = item(m.fileMenu, "mnunew", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N));
+    m.openDocument =
+        item(m.fileMenu, "mnuopen", QStringLiteral("Открыть"), K(Qt::CTRL | Qt::Key_O));
+    m.saveDocument =
+        item(m.fileMenu, "mnusave", QStringLiteral("Сохранить"), K(Qt::CTRL | Qt::Key_S));
+    m.saveDocumentAs =
+        item(m.fileMenu, "mnusaveas", QStringLiteral("Сохранить как"), K(Qt::Key_F12));
+    m.fileMenu->addSeparator();
+    m.print = item(m.fileMenu, "mnuprint", QStringLiteral("Печать"), K(Qt::CTRL | Qt::Key_P));
+    m.fileMenu->addSeparator();
+    m.exit = item(m.fileMenu, "mnuexit", QStringLiteral("Выход"), K(Qt::CTRL | Qt::Key_Q));
+    m.shutDown =
+        item(m.fileMenu, "mnuend", QStringLiteral("Выход из Windows"), K(Qt::CTRL | Qt::Key_F));
+    bar->addMenu(m.fileMenu);
 
-    m.mnuedit = menu(window, "mnuedit", QStringLiteral("Правка"));
-    m.mnucut = item(m.mnuedit, "mnucut", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X));
-    m.mnucopy = item(m.mnuedit, "mnucopy", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C));
-    m.mnupaste = item(m.mnuedit, "mnupaste", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V));
-    m.mnuclearbuf = item(m.mnuedit, "mnuclearbuf", QStringLiteral("Очистить буфер обмена"),
-                         K(Qt::ALT | Qt::Key_Backspace));
-    m.mnurefresh = item(m.mnuedit, "mnurefresh", QStringLiteral("Очистить текущее окно"),
-                        K(Qt::SHIFT | Qt::Key_Delete));
-    m.mnuedit->addSeparator();
-    m.mnutime = item(m.mnuedit, "mnutime", QStringLiteral("00:00:00"));
-    m.mnudate = item(m.mnuedit, "mnudate", QString());
-    bar->addMenu(m.mnuedit);
+    m.editMenu = menu(window, "mnuedit", QStringLiteral("Правка"));
+    m.cut = item(m.editMenu, "mnucut", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X));
+    m.copy = item(m.editMenu, "mnucopy", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C));
+    m.paste = item(m.editMenu, "mnupaste", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V));
+    m.clearClipboard = item(m.editMenu, "mnuclearbuf", QStringLiteral("Очистить буфер обмена"),
+                            K(Qt::ALT | Qt::Key_Backspace));
+    m.clearPane = item(m.editMenu, "mnurefresh", QStringLiteral("Очистить текущее окно"),
+                       K(Qt::SHIFT | Qt::Key_Delete));
+    m.editMenu->addSeparator();
+    m.time = item(m.editMenu, "mnutime", QStringLiteral("00:00:00"));
+    m.date = item(m.editMenu, "mnudate", QString());
+    bar->addMenu(m.editMenu);
 
-    m.mnuCalculator = menu(window, "mnuCalculator", QStringLiteral("Калькулятор"));
-    m.mnueval =
-        item(m.mnuCalculator, "mnueval", QStringLiteral("Вычислить"), K(Qt::CTRL | Qt::Key_F3));
-    m.mnucopyresulttoclipboard =
-        item(m.mnuCalculator, "mnucopyresulttoclipboard",
+    m.calculatorMenu = menu(window, "mnuCalculator", QStringLiteral("Калькулятор"));
+    m.evaluate =
+        item(m.calculatorMenu, "mnueval", QStringLiteral("Вычислить"), K(Qt::CTRL | Qt::Key_F3));
+    m.copyAnswer =
+        item(m.calculatorMenu, "mnucopyresulttoclipboard",
              QStringLiteral("Скопировать ответ в буфер обмена"), K(Qt::CTRL | Qt::Key_F4));
-    m.mnucopyvichtowind =
-        item(m.mnuCalculator, "mnucopyvichtowind",
+    m.copyToResults =
+        item(m.calculatorMenu, "mnucopyvichtowind",
              QStringLiteral("Скопировать в окно результатов вычисления"), K(Qt::CTRL | Qt::Key_F5));
-    m.mnuCalculator->addSeparator();
-    m.mnumera = menu(window, "mnumera", QStringLiteral("Мера углов"));
-    m.mnudeg =
-        checkItem(m.mnumera, "mnudeg", QStringLiteral("Градусы"), K(Qt::CTRL | Qt::Key_D), false);
-    m.mnurad =
-        checkItem(m.mnumera, "mnurad", QStringLiteral("Радианы"), K(Qt::CTRL | Qt::Key_A), true);
-    m.mnuCalculator->addMenu(m.mnumera);
-    m.mnudop = menu(window, "mnudop", QStringLiteral("Дополнительные функции"));
-    m.mnucalccvadr =
-        item(m.mnudop, "mnucalccvadr", QStringLiteral("Вычислить корни квадратного уравнения"));
-    m.mnucalcbicvadr =
-        item(m.mnudop, "mnucalcbicvadr", QStringLiteral("Вычислить корни биквадратного уравнения"));
-    m.mnusolvecvadrnerav =
-        item(m.mnudop, "mnusolvecvadrnerav", QStringLiteral("Решить квадратное неравенство"));
-    m.mnurazlogenie = item(m.mnudop, "mnurazlogenie", QStringLiteral("Разложить на множители"));
-    m.mnuCalculator->addMenu(m.mnudop);
-    m.mnuoptions =
-        item(m.mnuCalculator, "mnuoptions", QStringLiteral("Настройки"), K(Qt::CTRL | Qt::Key_F6));
-    bar->addMenu(m.mnuCalculator);
+    m.calculatorMenu->addSeparator();
+    m.angleMenu = menu(window, "mnumera", QStringLiteral("Мера углов"));
+    m.degrees =
+        checkItem(m.angleMenu, "mnudeg", QStringLiteral("Градусы"), K(Qt::CTRL | Qt::Key_D), false);
+    m.radians =
+        checkItem(m.angleMenu, "mnurad", QStringLiteral("Радианы"), K(Qt::CTRL | Qt::Key_A), true);
+    m.calculatorMenu->addMenu(m.angleMenu);
+    m.toolsMenu = menu(window, "mnudop", QStringLiteral("Дополнительные функции"));
+    m.quadraticEquation =
+        item(m.toolsMenu, "mnucalccvadr", QStringLiteral("Вычислить корни квадратного уравнения"));
+    m.biquadraticEquation = item(m.toolsMenu, "mnucalcbicvadr",
+                                 QStringLiteral("Вычислить корни биквадратного уравнения"));
+    m.quadraticInequality =
+        item(m.toolsMenu, "mnusolvecvadrnerav", QStringLiteral("Решить квадратное неравенство"));
+    m.factorize = item(m.toolsMenu, "mnurazlogenie", QStringLiteral("Разложить на множители"));
+    m.calculatorMenu->addMenu(m.toolsMenu);
+    m.settings =
+        item(m.calculatorMenu, "mnuoptions", QStringLiteral("Настройки"), K(Qt::CTRL | Qt::Key_F6));
+    bar->addMenu(m.calculatorMenu);
 
-    m.mnuwindows = menu(window, "mnuwindows", QStringLiteral("Окна"));
-    m.mnumainwindow = checkItem(m.mnuwindows, "mnumainwindow", QStringLiteral("Основное окно"),
-                                K(Qt::CTRL | Qt::Key_M), true);
-    m.mnuresultwindow =
-        checkItem(m.mnuwindows, "mnuresultwindow", QStringLiteral("Окно результатов вычисления"),
+    m.windowsMenu = menu(window, "mnuwindows", QStringLiteral("Окна"));
+    m.mainPane = checkItem(m.windowsMenu, "mnumainwindow", QStringLiteral("Основное окно"),
+                           K(Qt::CTRL | Qt::Key_M), true);
+    m.resultsPane =
+        checkItem(m.windowsMenu, "mnuresultwindow", QStringLiteral("Окно результатов вычисления"),
                   K(Qt::CTRL | Qt::Key_R), false);
-    m.mnuclock = checkItem(m.mnuwindows, "mnuclock", QStringLiteral("Показать часы"),
-                           K(Qt::CTRL | Qt::Key_W), false);
-    m.mnusprav =
-        checkItem(m.mnuwindows, "mnusprav", QStringLiteral("Справочный материал"), {}, false);
-    bar->addMenu(m.mnuwindows);
+    m.clock = checkItem(m.windowsMenu, "mnuclock", QStringLiteral("Показать часы"),
+                        K(Qt::CTRL | Qt::Key_W), false);
+    m.reference =
+        checkItem(m.windowsMenu, "mnusprav", QStringLiteral("Справочный материал"), {}, false);
+    bar->addMenu(m.windowsMenu);
 
-    m.mnememory = menu(window, "mnememory", QStringLiteral("Память"));
-    m.pasteinnext = item(m.mnememory, "pasteinnext", QStringLiteral("Добавить в следующую ячейку"),
-                         K(Qt::CTRL | Qt::Key_F7));
-    m.pasteoutof = item(m.mnememory, "pasteoutof", QStringLiteral("Вставить из ячейки"),
-                        K(Qt::CTRL | Qt::Key_F8));
-    m.mnudeletefromyach = item(m.mnememory, "mnudeletefromyach",
-                               QStringLiteral("Удалить из ячейки"), K(Qt::CTRL | Qt::Key_F9));
-    m.mnuyachs = menu(window, "mnuyachs", QStringLiteral("Ячейки памяти"));
+    m.memoryMenu = menu(window, "mnememory", QStringLiteral("Память"));
+    m.storeInNextCell =
+        item(m.memoryMenu, "pasteinnext", QStringLiteral("Добавить в следующую ячейку"),
+             K(Qt::CTRL | Qt::Key_F7));
+    m.insertFromCell = item(m.memoryMenu, "pasteoutof", QStringLiteral("Вставить из ячейки"),
+                            K(Qt::CTRL | Qt::Key_F8));
+    m.deleteFromCell = item(m.memoryMenu, "mnudeletefromyach", QStringLiteral("Удалить из ячейки"),
+                            K(Qt::CTRL | Qt::Key_F9));
+    m.cellsMenu = menu(window, "mnuyachs", QStringLiteral("Ячейки памяти"));
     static const char* const cellNames[MemoryCellCount] = {"mnuyach_0", "mnuyach_1", "mnuyach_2",
                                                            "mnuyach_3", "mnuyach_4", "mnuyach_5",
                                                            "mnuyach_6", "mnuyach_7", "mnuyach_8"};
     for (int k = 0; k < MemoryCellCount; ++k) {
-        QAction* a = item(m.mnuyachs, cellNames[k], QStringLiteral("№%1 - None").arg(k + 1),
+        QAction* a = item(m.cellsMenu, cellNames[k], QStringLiteral("№%1 - None").arg(k + 1),
                           K(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_F1 + k)));
         a->setEnabled(false);
-        m.mnuyach[static_cast<std::size_t>(k)] = a;
+        m.cells[static_cast<std::size_t>(k)] = a;
     }
-    m.mnememory->addMenu(m.mnuyachs);
-    m.mnuaddconst =
-        item(m.mnememory, "mnuaddconst", QStringLiteral("Добавить константу"), K(Qt::Key_F9));
-    m.mnudeleteconst =
-        item(m.mnememory, "mnudeleteconst", QStringLiteral("Удалить константу"), K(Qt::Key_F11));
-    m.mnuconstants = menu(window, "mnuconstants", QStringLiteral("Константы"));
-    m.mnuconst << item(m.mnuconstants, "mnuconst_0",
-                       QStringLiteral("ИМЯ   = Значение - комментарий"));
-    m.mnememory->addMenu(m.mnuconstants);
-    bar->addMenu(m.mnememory);
+    m.memoryMenu->addMenu(m.cellsMenu);
+    m.addConstant =
+        item(m.memoryMenu, "mnuaddconst", QStringLiteral("Добавить константу"), K(Qt::Key_F9));
+    m.deleteConstant =
+        item(m.memoryMenu, "mnudeleteconst", QStringLiteral("Удалить константу"), K(Qt::Key_F11));
+    m.constantsMenu = menu(window, "mnuconstants", QStringLiteral("Константы"));
+    m.constants << item(m.constantsMenu, "mnuconst_0",
+                        QStringLiteral("ИМЯ   = Значение - комментарий"));
+    m.memoryMenu->addMenu(m.constantsMenu);
+    bar->addMenu(m.memoryMenu);
 
-    m.mnuhelp = menu(window, "mnuhelp", QStringLiteral("Справка"));
-    m.mnuabout = item(m.mnuhelp, "mnuabout", QStringLiteral("О программе"), K(Qt::Key_F1));
-    m.mnudopmaterial = item(m.mnuhelp, "mnudopmaterial",
-                            QStringLiteral("Дополнительный справочный материал"), K(Qt::Key_F2));
-    bar->addMenu(m.mnuhelp);
+    m.helpMenu = menu(window, "mnuhelp", QStringLiteral("Справка"));
+    m.about = item(m.helpMenu, "mnuabout", QStringLiteral("О программе"), K(Qt::Key_F1));
+    m.referenceMaterial = item(m.helpMenu, "mnudopmaterial",
+                               QStringLiteral("Дополнительный справочный материал"), K(Qt::Key_F2));
+    bar->addMenu(m.helpMenu);
 
-    m.MNUPOPUP = menu(window, "MNUPOPUP", QStringLiteral("MNUPOPUP"));
-    m.mnupopmax = item(m.MNUPOPUP, "mnupopmax", QStringLiteral("Максимизировать окно"));
-    m.mnupopnorm = item(m.MNUPOPUP, "mnupopnorm", QStringLiteral("Восстановить окно"));
-    m.MNUPOPUP->addSeparator();
-    m.mnupopopt = item(m.MNUPOPUP, "mnupopopt", QStringLiteral("Настройки"));
-    m.mnupophelp = item(m.MNUPOPUP, "mnupophelp", QStringLiteral("Помощь"));
-    m.MNUPOPUP->addSeparator();
-    m.mnupopexit = item(m.MNUPOPUP, "mnupopexit", QStringLiteral("Выход"));
+    m.trayMenu = menu(window, "MNUPOPUP", QStringLiteral("MNUPOPUP"));
+    m.trayMaximize = item(m.trayMenu, "mnupopmax", QStringLiteral("Максимизировать окно"));
+    m.trayRestore = item(m.trayMenu, "mnupopnorm", QStringLiteral("Восстановить окно"));
+    m.trayMenu->addSeparator();
+    m.traySettings = item(m.trayMenu, "mnupopopt", QStringLiteral("Настройки"));
+    m.trayHelp = item(m.trayMenu, "mnupophelp", QStringLiteral("Помощь"));
+    m.trayMenu->addSeparator();
+    m.trayExit = item(m.trayMenu, "mnupopexit", QStringLiteral("Выход"));
 
     return m;
 }

@@ -14,74 +14,74 @@ namespace korvel {
 
 inline constexpr int MemoryCellCount = 9;
 
-struct Form1Menu {
-    QMenu* mnufile = nullptr;
-    QAction* mnunew = nullptr;
-    QAction* mnuopen = nullptr;
-    QAction* mnusave = nullptr;
-    QAction* mnusaveas = nullptr;
-    QAction* mnuprint = nullptr;
-    QAction* mnuexit = nullptr;
-    QAction* mnuend = nullptr;
+struct MainMenu {
+    QMenu* fileMenu = nullptr;
+    QAction* newDocument = nullptr;
+    QAction* openDocument = nullptr;
+    QAction* saveDocument = nullptr;
+    QAction* saveDocumentAs = nullptr;
+    QAction* print = nullptr;
+    QAction* exit = nullptr;
+    QAction* shutDown = nullptr;
 
-    QMenu* mnuedit = nullptr;
-    QAction* mnucut = nullptr;
-    QAction* mnucopy = nullptr;
-    QAction* mnupaste = nullptr;
-    QAction* mnuclearbuf = nullptr;
-    QAction* mnurefresh = nullptr;
-    QAction* mnutime = nullptr;
-    QAction* mnudate = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* clearClipboard = nullptr;
+    QAction* clearPane = nullptr;
+    QAction* time = nullptr;
+    QAction* date = nullptr;
 
-    QMenu* mnuCalculator = nullptr;
-    QAction* mnueval = nullptr;
-    QAction* mnucopyresulttoclipboard = nullptr;
-    QAction* mnucopyvichtowind = nullptr;
-    QMenu* mnumera = nullptr;
-    QAction* mnudeg = nullptr;
-    QAction* mnurad = nullptr;
-    QMenu* mnudop = nullptr;
-    QAction* mnucalccvadr = nullptr;
-    QAction* mnucalcbicvadr = nullptr;
-    QAction* mnusolvecvadrnerav = nullptr;
-    QAction* mnurazlogenie = nullptr;
-    QAction* mnuoptions = nullptr;
+    QMenu* calculatorMenu = nullptr;
+    QAction* evaluate = nullptr;
+    QAction* copyAnswer = nullptr;
+    QAction* copyToResults = nullptr;
+    QMenu* angleMenu = nullptr;
+    QAction* degrees = nullptr;
+    QAction* radians = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* quadraticEquation = nullptr;
+    QAction* biquadraticEquation = nullptr;
+    QAction* quadraticInequality = nullptr;
+    QAction* factorize = nullptr;
+    QAction* settings = nullptr;
 
-    QMenu* mnuwindows = nullptr;
-    QAction* mnumainwindow = nullptr;
-    QAction* mnuresultwindow = nullptr;
-    QAction* mnuclock = nullptr;
-    QAction* mnusprav = nullptr;
+    QMenu* windowsMenu = nullptr;
+    QAction* mainPane = nullptr;
+    QAction* resultsPane = nullptr;
+    QAction* clock = nullptr;
+    QAction* reference = nullptr;
 
-    QMenu* mnememory = nullptr;
-    QAction* pasteinnext = nullptr;
-    QAction* pasteoutof = nullptr;
-    QAction* mnudeletefromyach = nullptr;
-    QMenu* mnuyachs = nullptr;
-    std::array<QAction*, MemoryCellCount> mnuyach{};
-    QAction* mnuaddconst = nullptr;
-    QAction* mnudeleteconst = nullptr;
-    QMenu* mnuconstants = nullptr;
-    QList<QAction*> mnuconst; // element 0 is the heading row
+    QMenu* memoryMenu = nullptr;
+    QAction* storeInNextCell = nullptr;
+    QAction* insertFromCell = nullptr;
+    QAction* deleteFromCell = nullptr;
+    QMenu* cellsMenu = nullptr;
+    std::array<QAction*, MemoryCellCount> cells{};
+    QAction* addConstant = nullptr;
+    QAction* deleteConstant = nullptr;
+    QMenu* constantsMenu = nullptr;
+    QList<QAction*> constants; // element 0 is the heading row
 
-    QMenu* mnuhelp = nullptr;
-    QAction* mnuabout = nullptr;
-    QAction* mnudopmaterial = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* about = nullptr;
+    QAction* referenceMaterial = nullptr;
 
     // The tray pop-up menu: a menu of the window that never stands in the menu bar.
-    QMenu* MNUPOPUP = nullptr;
-    QAction* mnupopmax = nullptr;
-    QAction* mnupopnorm = nullptr;
-    QAction* mnupopopt = nullptr;
-    QAction* mnupophelp = nullptr;
-    QAction* mnupopexit = nullptr;
+    QMenu* trayMenu = nullptr;
+    QAction* trayMaximize = nullptr;
+    QAction* trayRestore = nullptr;
+    QAction* traySettings = nullptr;
+    QAction* trayHelp = nullptr;
+    QAction* trayExit = nullptr;
 
     // Every item of the menu bar that has a shortcut.
     QList<QAction*> shortcutActions() const;
 };
 
 // Builds the menu bar of the window and the pop-up menu.
-Form1Menu buildForm1Menu(QMainWindow* window);
+MainMenu buildMainMenu(QMainWindow* window);
 
 // A caption shown literally: '&' would otherwise mark a mnemonic.
 QString menuCaption(const QString& text);
