@@ -61,7 +61,7 @@ private:
     SettingsRecord& settings_;
     Prompts& prompts_;
     Clipboard& clipboard_;
-    const Regional& regional_;
+    Regional regional_;
     Results results_{host_};
     QString lastAnswer_;
     bool factorizing_ = false;

@@ -46,7 +46,7 @@ private:
     SettingsRecord& settings_;
     Prompts& prompts_;
     QString folder_;
-    const Regional& regional_;
+    Regional regional_;
 };
 
 } // namespace korvel
