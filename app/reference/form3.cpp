@@ -6,9 +6,9 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/chosen_font_print.h"
 #include "services/qt/colors.h"
+#include "services/qt/pane_text.h"
 #include "services/qt/twips.h"
 #include "skimmet.h"
-#include "services/qt/pane_text.h"
 #include "window/program.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "reference/reference_widgets.h"
 #include "services/platform.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/pane_text.h"
 #include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"
-#include "window/ui/splash_window.h"
-#include "services/qt/pane_text.h"
 #include "window/program.h"
+#include "window/ui/splash_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,9 +6,9 @@
 #include "reference/reference_widgets.h"
 #include "reference_fixture.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/pane_text.h"
 #include "services/qt/qt_printer.h"
 #include "skimmet.h"
-#include "services/qt/pane_text.h"
 
 #include <QFile>
 #include <QFrame>

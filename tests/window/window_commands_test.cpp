@@ -21,8 +21,7 @@ struct Failed {
 };
 
 // Two panes as plain strings, the selection in the main or results pane.
-template <class Host>
-class FakePanes : public Host {
+template <class Host> class FakePanes : public Host {
 public:
     QString main, results;
     bool mainCurrent = true;
