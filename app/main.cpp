@@ -6,10 +6,10 @@
 #include "services/qt/qt_platform.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
-#include "window/program_icon.h"
-#include "window/program_style.h"
-#include "window/program_windows.h"
 #include "window/start_arguments.h"
+#include "window/ui/program_icon.h"
+#include "window/ui/program_style.h"
+#include "window/ui/program_windows.h"
 
 #include <QApplication>
 #include <cstdio>

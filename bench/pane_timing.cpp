@@ -9,7 +9,7 @@
 #include "services/qt/qt_platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +30,16 @@
 using namespace korvel;
 
 namespace {
+
+QPlainTextEdit* mainPane(const QWidget& w) {
+    return w.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+}
+QPlainTextEdit* resultsPane(const QWidget& w) {
+    return w.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+}
+QAction* menuItem(const QWidget& w, const char* name) {
+    return w.findChild<QAction*>(QLatin1String(name));
+}
 
 void settle(QPlainTextEdit* pane) {
     QApplication::processEvents();
@@ -117,8 +127,8 @@ int main(int argc, char** argv) {
     s.CenterWindow = True;
     s.WindowWidth = 600 * 15;
     s.WindowHeight = 400 * 15;
-    Form1 w(program);
-    w.Timer1_Timer(); // the settings application shows the window
+    MainWindow w(program);
+    w.applySettingsNow(); // the settings application shows the window
     QMainWindow bareWindow;
     auto* bare = new QPlainTextEdit(&bareWindow);
     bareWindow.setCentralWidget(bare);
@@ -133,7 +143,7 @@ int main(int argc, char** argv) {
     auto openKorvel = [&](const QString& path) {
         return seconds([&] {
             w.setResultsText(openDocumentFile(path));
-            settle(w.Text2);
+            settle(resultsPane(w));
         });
     };
     auto openBare = [&](const QString& path) {
@@ -177,14 +187,14 @@ int main(int argc, char** argv) {
         if (sizes[k] == 10) {
             // ---- one answer appended to a pane holding the 10 MB document ----
             w.setResultsText(openDocumentFile(path));
-            settle(w.Text2);
+            settle(resultsPane(w));
             std::vector<double> at;
             for (int i = 0; i < 15; ++i) {
-                w.mnumainwindow_click();
+                w.showPane(Pane::Main);
                 w.setMainText(QStringLiteral("2+3=5,0"));
                 at.push_back(seconds([&] {
-                    w.menu.mnucopyvichtowind->trigger();
-                    settle(w.Text2);
+                    menuItem(w, "mnucopyvichtowind")->trigger();
+                    settle(resultsPane(w));
                 }));
             }
             std::printf("one append to the 10 MB document: %.4f s\n", median(at));
@@ -192,25 +202,25 @@ int main(int argc, char** argv) {
         }
     }
     if (argc > 3 && QByteArray(argv[3]) == "eval") {
-        w.mnumainwindow_click();
+        w.showPane(Pane::Main);
         w.setMainText(expression);
-        settle(w.Text1);
+        settle(mainPane(w));
         std::printf("Ctrl+F3: %.3f s\n", seconds([&] {
-                        w.menu.mnueval->trigger();
-                        settle(w.Text1);
+                        menuItem(w, "mnueval")->trigger();
+                        settle(mainPane(w));
                     }));
         w.activateWindow();
-        w.Text1->setFocus();
+        mainPane(w)->setFocus();
         idleCpu(2000);
         std::printf("then idle: %.1f%%\n", idleCpu(3000) * 100);
         return 0;
     }
     if (idleOnly) {
-        w.mnumainwindow_click();
+        w.showPane(Pane::Main);
         w.setMainText(expression);
         w.activateWindow();
-        w.Text1->setFocus();
-        settle(w.Text1);
+        mainPane(w)->setFocus();
+        settle(mainPane(w));
         std::printf("idle CPU with a 10 MB line: Korvel %.1f%%\n", idleCpu(10000) * 100);
         return 0;
     }
@@ -224,9 +234,9 @@ int main(int argc, char** argv) {
     for (int thousand = 0; thousand < 10; ++thousand) {
         korvelK.push_back(seconds([&] {
             for (int i = 0; i < 1000; ++i) {
-                w.mnumainwindow_click(); // Ctrl+M
+                w.showPane(Pane::Main); // Ctrl+M
                 w.setMainText(QStringLiteral("%1+1=%2,0").arg(i).arg(i + 1));
-                w.menu.mnucopyvichtowind->trigger(); // Ctrl+F5
+                menuItem(w, "mnucopyvichtowind")->trigger(); // Ctrl+F5
                 QApplication::processEvents();
             }
         }));
@@ -243,12 +253,12 @@ int main(int argc, char** argv) {
     goal.check("10,000 appends: last thousand / first", korvelK.back() / korvelK.front(), 1.5);
 
     // ---- Ctrl+F3 on the 10 MB expression ----
-    w.mnumainwindow_click();
+    w.showPane(Pane::Main);
     w.setMainText(expression);
-    settle(w.Text1);
+    settle(mainPane(w));
     const double eval = seconds([&] {
-        w.menu.mnueval->trigger();
-        settle(w.Text1);
+        menuItem(w, "mnueval")->trigger();
+        settle(mainPane(w));
     });
     std::printf("Ctrl+F3 on %lld characters: %.3f s; korvel-eval %.3f s\n",
                 static_cast<long long>(expression.size()), eval, evalSeconds);
@@ -256,7 +266,7 @@ int main(int argc, char** argv) {
 
     // ---- idle with a 10 MB line ----
     w.activateWindow();
-    w.Text1->setFocus();
+    mainPane(w)->setFocus();
     bare->setPlainText(QString());
     idleCpu(2000); // what the change left to do settles first: idle means after that
     const double korvelIdle = idleCpu(3000);

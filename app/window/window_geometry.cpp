@@ -1,6 +1,5 @@
 #include "window/window_geometry.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -17,13 +16,6 @@ void storeIfFits(std::int16_t& field, long long pixels) {
 }
 
 } // namespace
-
-QMargins qtFrameMargins(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
-}
 
 QSize clientSizeFor(const QSize& outer, const QMargins& frame) {
     return QSize(std::max(1, outer.width() - frame.left() - frame.right()),

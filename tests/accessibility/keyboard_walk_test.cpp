@@ -1,6 +1,7 @@
 // Every window walked with Tab alone: each control the user can act on takes
 // the focus in turn, and its command runs from the keyboard.
 #include "accessibility/program_fixture.h"
+#include "common/main_window_controls.h"
 #include "common/named_child.h"
 #include "fakes/fake_platform.h"
 #include "fakes/recording_router.h"
@@ -12,8 +13,8 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "settings/ui/settings_dialog.h"
-#include "window/form1.h"
 #include "window/ui/cell_number_dialog.h"
+#include "window/ui/main_window.h"
 #include "window/ui/splash_window.h"
 
 #include <QAbstractButton>
@@ -35,8 +36,8 @@
 #include <set>
 
 namespace korvel {
-using testing::namedChild;
-using testing::RecordingRouter;
+using namespace korvel::testing;
+
 namespace {
 
 void showActive(QWidget* w) {
@@ -306,10 +307,10 @@ TEST_F(KeyboardWalk, SplashClosesOnEnterSpaceAndEsc) {
 }
 
 TEST_F(KeyboardWalk, MainWindowEveryMenuCommandIsReachableByKeys) {
-    Form1 form(*program);
-    form.Timer1->stop();
-    form.Timer2->stop();
-    form.Timer3->stop();
+    MainWindow form(*program);
+    settingsTimer(form)->stop();
+    autosaveTimer(form)->stop();
+    clockTimer(form)->stop();
     showActive(&form);
     // Alt opens the menu bar; the arrow keys and Enter then reach every item.
     QMenuBar* bar = form.menuBar();

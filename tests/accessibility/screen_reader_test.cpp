@@ -2,6 +2,7 @@
 // controls the windows draw themselves are push buttons, page tabs or links
 // with a press action, and what is out of sight is not reported as showing.
 #include "accessibility/program_fixture.h"
+#include "common/main_window_controls.h"
 #include "common/named_child.h"
 #include "fakes/fake_platform.h"
 #include "fakes/recording_router.h"
@@ -12,8 +13,8 @@
 #include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "settings/ui/settings_dialog.h"
-#include "window/form1.h"
 #include "window/ui/cell_number_dialog.h"
+#include "window/ui/main_window.h"
 #include "window/ui/splash_window.h"
 
 #include <QAbstractButton>
@@ -32,8 +33,8 @@
 #include <memory>
 
 namespace korvel {
-using testing::namedChild;
-using testing::RecordingRouter;
+using namespace korvel::testing;
+
 namespace {
 
 QAccessibleInterface* accessible(QObject* o) {
@@ -91,7 +92,7 @@ void press(QObject* o) {
 class ScreenReader : public testing::ProgramFixture {};
 
 TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
-    Form1 form(*program);
+    MainWindow form(*program);
     EXPECT_TRUE(unnamedControls(&form).isEmpty())
         << unnamedControls(&form).join(", ").toStdString();
     auto* text1 = form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
@@ -113,8 +114,8 @@ TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(", ").toStdString();
 
     // The autosave banner waits hidden, not merely covered.
-    ASSERT_TRUE(form.Label1);
-    EXPECT_TRUE(accessible(form.Label1)->state().invisible);
+    ASSERT_TRUE(savingBanner(form));
+    EXPECT_TRUE(accessible(savingBanner(form))->state().invisible);
 
     // The window's name follows its caption after "Сохранить как".
     EXPECT_EQ(spokenName(&form), form.windowTitle());

@@ -89,12 +89,15 @@ TEST(CloseHandlerReading, LinesEndAtCrOrCrLfAndAreJoinedWithNothingBetween) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.number, 53);
     }
+    EXPECT_THROW(readDocumentText(dir.path()), Failure); // a folder
 }
 
 TEST(CloseHandlerUnsavedTest, ComparesThePaneWithTheJoinedFileText) {
     QTemporaryDir dir;
     const QString oneLine = write(dir, QStringLiteral("one.txt"), "x=5\r\n");
     const QString twoLines = write(dir, QStringLiteral("two.txt"), "a\r\nb\r\n");
+    const QString leadingBlank = write(dir, QStringLiteral("blank.txt"), " x=5");
+    const QString noLineEnd = write(dir, QStringLiteral("bare.txt"), "x=5");
     const QString padded = documentPathField(oneLine);
     const QString untitled = documentPathField(UntitledDocument);
     const QString missing = QDir(dir.path()).filePath(QStringLiteral("gone.txt"));
@@ -112,7 +115,10 @@ TEST(CloseHandlerUnsavedTest, ComparesThePaneWithTheJoinedFileText) {
         {"untitled without padding", "x=5", UntitledDocument, true},
         {"one line equal", "x=5", padded, false},
         {"equal but for blanks", "  x=5 ", padded, false},
+        {"blanks in both the file and the pane", "  x=5 ", documentPathField(leadingBlank), false},
         {"one line differs", "x=6", padded, true},
+        {"a pane ending in a line break has two lines", "x=5\r\n", documentPathField(noLineEnd),
+         true},
         {"two lines always differ", "a\r\nb", documentPathField(twoLines), true},
         {"joined text equal", "ab", documentPathField(twoLines), false},
         {"file gone", "x=5", documentPathField(missing), true},

@@ -1,13 +1,14 @@
 // The main window's menus reach the reference and About windows through the
 // program's windows: the check mark, restoring, minimising and closing, and
 // the main window hidden while the About window is open.
+#include "common/main_window_controls.h"
 #include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
 #include "reference/ui/about_window.h"
 #include "reference/ui/reference_window.h"
 #include "services/qt/cdlgex.h"
 #include "text/regional.h"
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,10 +31,10 @@ protected:
         windows->showMainWindow();
         main = windows->mainWindow();
         ASSERT_NE(main, nullptr);
-        main->Timer1->stop();
-        main->Timer2->stop();
-        main->Timer3->stop();
-        main->Timer1_Timer();
+        settingsTimer(*main)->stop();
+        autosaveTimer(*main)->stop();
+        clockTimer(*main)->stop();
+        main->applySettingsNow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     }
     void TearDown() override {
@@ -46,7 +47,7 @@ protected:
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
     }
-    bool checked() const { return main->menu.mnusprav->isChecked(); }
+    bool checked() const { return menuItem(*main, "mnusprav")->isChecked(); }
     template <class W> static W* window(const char* name) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String(name) && !w->isHidden())
@@ -62,7 +63,7 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<Program> program;
     std::unique_ptr<ProgramWindows> windows;
-    Form1* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 TEST_F(WiringTest, AdditionalMaterialOpensTheReferenceWindowAndChecksTheItem) {
@@ -90,8 +91,8 @@ TEST_F(WiringTest, ReferenceMaterialRestoresOnlyAnOpenWindow) {
     QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("Image1_3")), Qt::LeftButton);
     ASSERT_TRUE(f->isMinimized());
     // Triggering a checkable item toggles it first, as a click on it would.
-    main->menu.mnusprav->setChecked(true);
-    main->mnusprav_click();
+    menuItem(*main, "mnusprav")->setChecked(true);
+    menuItem(*main, "mnusprav")->trigger();
     EXPECT_FALSE(f->isMinimized());
 }
 

@@ -6,7 +6,7 @@
 #include "reference/maker_info.h"
 #include "reference/reference_texts.h"
 #include "text/regional.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -126,7 +126,7 @@ TEST(AboutTexts, EveryListedShortcutIsAMenuShortcutOfTheMainWindow) {
     ASSERT_TRUE(home.isValid());
     Program program(fake.platform(), Regional::russian(), home.path());
     program.settings = testing::usableSettings();
-    Form1 main(program);
+    MainWindow main(program);
     for (QTimer* t : main.findChildren<QTimer*>())
         t->stop();
 

@@ -9,8 +9,8 @@
 #include "settings/settings_file.h"
 #include "settings/ui/settings_dialog.h"
 #include "text/regional.h"
-#include "window/form1.h"
-#include "window/program_windows.h"
+#include "window/ui/main_window.h"
+#include "window/ui/program_windows.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -36,7 +36,7 @@ TEST(SettingsRoundTrip, CtrlF6ThenSaveRestylesThePanesAndWritesOptionsCalc) {
     program.settings.PaneFontSize = 10;
     program.settings.Style3D = True;
     windows.showMainWindow();
-    Form1* main = windows.mainWindow();
+    MainWindow* main = windows.mainWindow();
     ASSERT_NE(main, nullptr);
     // The first settings application shows the window.
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 5000));

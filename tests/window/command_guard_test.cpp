@@ -41,9 +41,9 @@ TEST(RunGuarded, TurnsEveryEscapeIntoAReport) {
 class CommandGuard : public WindowTest {};
 
 TEST_F(CommandGuard, AnExceptionInsideAMenuCommandIsLoggedAndThePanesStay) {
-    Form1& w = mainWindow();
-    w.Text1->setPlainText(QStringLiteral("2+3"));
-    const QString results = w.Text2->toPlainText();
+    MainWindow& w = mainWindow();
+    mainPane(w)->setPlainText(QStringLiteral("2+3"));
+    const QString results = resultsPane(w)->toPlainText();
     // No scripted answer: the fake input box throws a plain std::exception, as an
     // unforeseen fault deep inside a command would.
     trigger("mnuaddconst");
@@ -52,11 +52,11 @@ TEST_F(CommandGuard, AnExceptionInsideAMenuCommandIsLoggedAndThePanesStay) {
     EXPECT_EQ(boxes.back().text, QStringLiteral("Error: 51\r\nInternal error"));
     EXPECT_TRUE(fileBytes(QStringLiteral("error.txt"))
                     .contains("  mnuaddconst_click  00051 . Internal error\r\n"));
-    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("2+3"));
-    EXPECT_EQ(w.Text2->toPlainText(), results);
+    EXPECT_EQ(mainPane(w)->toPlainText(), QStringLiteral("2+3"));
+    EXPECT_EQ(resultsPane(w)->toPlainText(), results);
     // The window goes on working.
     trigger("mnueval");
-    EXPECT_EQ(w.Text1->toPlainText(), QStringLiteral("2+3=5,0"));
+    EXPECT_EQ(mainPane(w)->toPlainText(), QStringLiteral("2+3=5,0"));
 }
 
 } // namespace

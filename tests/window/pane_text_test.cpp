@@ -88,23 +88,23 @@ TEST(PaneText, TheCaretStopsBlinkingWhileAPaneHoldsALongLine) {
 using ResultsAppends = WindowTest;
 
 TEST_F(ResultsAppends, EveryAppendShowsTheResultsPaneOnceAndKeepsItsText) {
-    Form1& w = mainWindow();
-    setPaneText(w.Text2, QStringLiteral("first"));
+    MainWindow& w = mainWindow();
+    setPaneText(resultsPane(w), QStringLiteral("first"));
     int shown = 0;
-    QObject::connect(w.Text2, &QPlainTextEdit::textChanged, [&] { ++shown; });
-    w.mnumainwindow_click();
+    QObject::connect(resultsPane(w), &QPlainTextEdit::textChanged, [&] { ++shown; });
+    w.showPane(Pane::Main);
     w.setMainText(QStringLiteral("2+3=5,0"));
     trigger("mnucopyvichtowind");
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
-    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
+    EXPECT_EQ(w.frontPane(), Pane::Results);
+    EXPECT_TRUE(menuItem(w, "mnuresultwindow")->isChecked());
     trigger("mnutime");
     EXPECT_EQ(shown, 2);
     const QString text = w.resultsText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("first\r\n2+3=5,0\r\n"))) << text.toStdString();
     EXPECT_EQ(text.size(), QStringLiteral("first\r\n2+3=5,0\r\n00:00:00").size());
     // Ctrl+Z takes back the last append only.
-    w.Text2->undo();
+    resultsPane(w)->undo();
     EXPECT_EQ(w.resultsText(), QStringLiteral("first\r\n2+3=5,0"));
 }
 

@@ -5,7 +5,7 @@
 
 #include "reference/ui/about_window.h"
 #include "settings/ui/settings_dialog.h"
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include <QPushButton>
 
@@ -66,7 +66,7 @@ TEST_F(ReturningWindows, AfterTheSettingsFailureEitherButtonOpensANewMainWindow)
         program->SkipExitQuestions = false;
         whenModal([](QWidget* splash) { QTest::mouseClick(splash, Qt::LeftButton); });
         windows->start(QString());
-        QPointer<Form1> failed = windows->mainWindow();
+        QPointer<MainWindow> failed = windows->mainWindow();
         ASSERT_NE(failed, nullptr);
 
         bool pressed = false;
@@ -81,15 +81,15 @@ TEST_F(ReturningWindows, AfterTheSettingsFailureEitherButtonOpensANewMainWindow)
                 openSettingsDialog()->findChild<QPushButton*>(QLatin1String(button))->click();
                 pressed = true;
             }
-            Form1* next = windows->mainWindow();
+            MainWindow* next = windows->mainWindow();
             return next && next->isVisible();
         });
         EXPECT_TRUE(pressed);
         EXPECT_TRUE(back) << "the program ended instead of showing a new main window";
         EXPECT_EQ(ends, 0);
-        if (Form1* next = windows->mainWindow()) {
+        if (MainWindow* next = windows->mainWindow()) {
             EXPECT_NE(next, failed.data());
-            EXPECT_EQ(next->Text1->font().pointSize(), 8);
+            EXPECT_EQ(mainPane(*next)->font().pointSize(), 8);
             next->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -99,10 +99,10 @@ TEST_F(ReturningWindows, AfterTheSettingsFailureEitherButtonOpensANewMainWindow)
 TEST_F(ReturningWindows, ClosingTheAboutWindowOpenedFromTheTrayShowsTheMainWindowNormal) {
     program->settings = usableSettings();
     windows->showMainWindow();
-    Form1* main = windows->mainWindow();
+    MainWindow* main = windows->mainWindow();
     ASSERT_NE(main, nullptr);
-    main->Timer1->stop();
-    main->Timer1_Timer();
+    settingsTimer(*main)->stop();
+    main->applySettingsNow();
     // As the notification area leaves it: minimized and hidden.
     main->setWindowState(Qt::WindowMinimized);
     main->hide();

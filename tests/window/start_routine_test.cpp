@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "settings/ui/settings_dialog.h"
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 #include "window/ui/splash_window.h"
 
 #include <QLabel>
@@ -86,11 +86,11 @@ TEST_F(StartRoutine, WithoutSettingsFileSaveCreatesTheMainWindow) {
     EXPECT_EQ(fileBytes(QStringLiteral("options.calc")).size(), 362);
     ASSERT_NE(windows->mainWindow(), nullptr);
     EXPECT_TRUE(windows->windowsLeft());
-    Form1* main = windows->mainWindow();
+    MainWindow* main = windows->mainWindow();
     // Hidden until its settings application, then shown with the saved settings.
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 2000));
-    EXPECT_EQ(main->Text1->font().pointSize(), 8); // a fresh dialog saves size 8
+    EXPECT_EQ(mainPane(*main)->font().pointSize(), 8); // a fresh dialog saves size 8
     EXPECT_EQ(ends, 0);
 }
 
@@ -101,11 +101,11 @@ TEST_F(StartRoutine, SavedSettingsShowTheSplashThenTheHiddenMainWindow) {
     windows->start(QString());
     EXPECT_EQ(seen, QStringLiteral("frmSplash"));
     EXPECT_EQ(version, QStringLiteral("Version 1.9.9"));
-    Form1* main = windows->mainWindow();
+    MainWindow* main = windows->mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->isVisible(); }, 2000));
-    EXPECT_EQ(main->frontFrame(), main->Frame2);
+    EXPECT_EQ(main->frontPane(), Pane::Results);
     EXPECT_TRUE(main->resultsText().startsWith(QStringLiteral("05.03.2004  .  14:07:31")));
 }
 
@@ -148,7 +148,7 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     QString seen;
     clickSplash(&seen);
     windows->start(QString());
-    QPointer<Form1> first = windows->mainWindow();
+    QPointer<MainWindow> first = windows->mainWindow();
     ASSERT_NE(first, nullptr);
     // The application fails: the window closes without questions, the dialog opens.
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
@@ -160,10 +160,10 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     ASSERT_NE(dialog, nullptr);
     // Saving makes a new main window whose application now succeeds.
     dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    Form1* second = windows->mainWindow();
+    MainWindow* second = windows->mainWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return second->isVisible(); }, 2000));
-    EXPECT_EQ(second->Text1->font().pointSize(), 8);
+    EXPECT_EQ(mainPane(*second)->font().pointSize(), 8);
     // Its close asks nothing: the flag stays set for the rest of the run.
     second->close();
     EXPECT_EQ(fake.prompts.messages().size(), 1u);

@@ -3,6 +3,7 @@
 // windows while they are open.
 #pragma once
 
+#include "common/main_window_controls.h"
 #include "common/usable_settings.h"
 #include "common/when_modal.h"
 #include "document/ui/clock_face.h"
@@ -10,7 +11,7 @@
 #include "program/program.h"
 #include "services/qt/cdlgex.h"
 #include "settings/settings_file.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,13 +47,13 @@ protected:
 
     // A main window as the start routine leaves it after its first settings
     // application: shown, timers still.
-    Form1& mainWindow(const SettingsRecord& settings = usableSettings()) {
+    MainWindow& mainWindow(const SettingsRecord& settings = usableSettings()) {
         program->settings = settings;
-        form = std::make_unique<Form1>(*program);
-        form->Timer1->stop();
-        form->Timer2->stop();
-        form->Timer3->stop();
-        form->Timer1_Timer();
+        form = std::make_unique<MainWindow>(*program);
+        settingsTimer(*form)->stop();
+        autosaveTimer(*form)->stop();
+        clockTimer(*form)->stop();
+        form->applySettingsNow();
         return *form;
     }
 
@@ -73,7 +74,7 @@ protected:
     QTemporaryDir home;
     QString folder;
     std::unique_ptr<Program> program;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace korvel::testing

@@ -18,15 +18,15 @@ class WindowFrame : public WindowTest {
 protected:
     // A main window whose window manager draws `frame`, known from the start
     // or only once the window is mapped (as X11 tells it).
-    Form1& framedWindow(const SettingsRecord& settings, bool frameKnownBeforeMapping) {
+    MainWindow& framedWindow(const SettingsRecord& settings, bool frameKnownBeforeMapping) {
         program->settings = settings;
-        form = std::make_unique<Form1>(*program);
-        form->Timer1->stop();
-        form->Timer2->stop();
-        form->Timer3->stop();
+        form = std::make_unique<MainWindow>(*program);
+        settingsTimer(*form)->stop();
+        autosaveTimer(*form)->stop();
+        clockTimer(*form)->stop();
         mapped = frameKnownBeforeMapping;
         form->frameSource = [this] { return mapped ? frame : QMargins(); };
-        form->Timer1_Timer();
+        form->applySettingsNow();
         return *form;
     }
     // The window manager has reparented the window: Qt learns the frame with
@@ -68,7 +68,7 @@ protected:
 TEST_F(WindowFrame, TheSettingsSizeIsTheOuterSizeWheneverTheFrameBecomesKnown) {
     for (const bool knownBefore : {true, false}) {
         SCOPED_TRACE(knownBefore);
-        Form1& w = framedWindow(geometrySettings(false), knownBefore);
+        MainWindow& w = framedWindow(geometrySettings(false), knownBefore);
         if (!knownBefore)
             windowManagerMaps();
         EXPECT_EQ(w.size(), QSize(598, 375));
@@ -106,7 +106,7 @@ TEST_F(WindowFrame, WithoutAWindowManagerOuterIsInner) {
 }
 
 TEST_F(WindowFrame, ASizeTheUserChoseIsNotUndoneByALateFrame) {
-    Form1& w = framedWindow(geometrySettings(false), false);
+    MainWindow& w = framedWindow(geometrySettings(false), false);
     w.resize(700, 500);
     windowManagerMaps();
     EXPECT_EQ(w.size(), QSize(700, 500));
@@ -114,7 +114,7 @@ TEST_F(WindowFrame, ASizeTheUserChoseIsNotUndoneByALateFrame) {
 }
 
 TEST_F(WindowFrame, TheMinimumSnapCountsTheFrame) {
-    Form1& w = framedWindow(geometrySettings(false), true);
+    MainWindow& w = framedWindow(geometrySettings(false), true);
     w.resize(100, 100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000));
     EXPECT_EQ(w.size(), QSize(324, 171)); // 4890 x 2940 twips outside

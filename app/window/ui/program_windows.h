@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "program/window_router.h"
 #include "reference/ui/reference_windows.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QEventLoopLocker>
 #include <QObject>
@@ -26,7 +26,7 @@ public:
     // The start routine ("Sub Main"), given the command-line argument text.
     void start(const QString& argumentText);
 
-    Form1* mainWindow() const { return form1_; }
+    MainWindow* mainWindow() const { return mainWindow_; }
     bool ended() const { return ended_; }
     // Whether anything is left for the event loop to run.
     bool windowsLeft() const;
@@ -42,13 +42,13 @@ public:
     void closeReference() override;
 
 private:
-    Form1* createMainWindow();
+    MainWindow* createMainWindow();
 
     Program& program_;
     // The reference and About windows.
     ReferenceWindows reference_{program_};
     std::function<void()> endProgram_;
-    QPointer<Form1> form1_;
+    QPointer<MainWindow> mainWindow_;
     // Keeps the program alive while a new main window waits, hidden, for its
     // first settings application.
     std::unique_ptr<QEventLoopLocker> waitingWindow_;

@@ -1,4 +1,4 @@
-#include "window/settings_dialog_launcher.h"
+#include "window/ui/settings_dialog_launcher.h"
 
 #include "settings/ui/settings_dialog.h"
 

@@ -1,12 +1,12 @@
-#include "window/program_windows.h"
+#include "window/ui/program_windows.h"
 
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/stale_save_files.h"
 #include "settings/settings_file.h"
-#include "window/form1.h"
-#include "window/settings_dialog_launcher.h"
 #include "window/start_arguments.h"
+#include "window/ui/main_window.h"
+#include "window/ui/settings_dialog_launcher.h"
 #include "window/ui/splash_window.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ ProgramWindows::ProgramWindows(Program& program, std::function<void()> endProgra
 }
 
 ProgramWindows::~ProgramWindows() {
-    delete form1_.data();
+    delete mainWindow_.data();
     program_.setRouter(nullptr);
 }
 
@@ -48,31 +48,31 @@ void ProgramWindows::start(const QString& argumentText) {
     }
 }
 
-Form1* ProgramWindows::createMainWindow() {
-    auto* form = new Form1(program_);
+MainWindow* ProgramWindows::createMainWindow() {
+    auto* form = new MainWindow(program_);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form1_ = form;
+    mainWindow_ = form;
     waitingWindow_ = std::make_unique<QEventLoopLocker>();
     // Whether it is shown or closed first, the wait is over.
     connect(
-        form->Timer1, &QTimer::timeout, this, [this] { waitingWindow_.reset(); },
+        form, &MainWindow::settingsTimerTicked, this, [this] { waitingWindow_.reset(); },
         Qt::QueuedConnection);
     connect(form, &QObject::destroyed, this, [this] { waitingWindow_.reset(); });
     return form;
 }
 
 void ProgramWindows::showMainWindow() {
-    if (!form1_) {
+    if (!mainWindow_) {
         // A new window shows itself with its first settings application.
         createMainWindow();
         return;
     }
-    form1_->showAgain();
+    mainWindow_->showAgain();
 }
 
 void ProgramWindows::startSettingsApplication() {
-    if (form1_)
-        form1_->startSettingsApplication();
+    if (mainWindow_)
+        mainWindow_->startSettingsApplication();
 }
 
 void ProgramWindows::quit() {
@@ -86,8 +86,8 @@ void ProgramWindows::showAbout() {
 }
 
 void ProgramWindows::referenceOpenChanged(bool open) {
-    if (form1_)
-        form1_->setReferenceOpen(open);
+    if (mainWindow_)
+        mainWindow_->setReferenceOpen(open);
 }
 
 void ProgramWindows::showReference() {
@@ -105,7 +105,7 @@ void ProgramWindows::closeReference() {
 bool ProgramWindows::windowsLeft() const {
     if (ended_)
         return false;
-    if (form1_)
+    if (mainWindow_)
         return true;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())

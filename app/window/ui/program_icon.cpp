@@ -1,4 +1,4 @@
-#include "window/program_icon.h"
+#include "window/ui/program_icon.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_P(Evaluate, TheMainPaneBeforeAndAfter) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     if (GetParam().degrees)
         trigger("mnudeg");
     evaluate(QString::fromUtf8(GetParam().before));
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 using Evaluation = Evaluate;
 
 TEST_F(Evaluation, RepeatedEvaluationGivesTheSameAnswerAndKeepsTheLastAnswer) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     evaluate(QStringLiteral("1/3"));
     EXPECT_EQ(w.mainText(), QStringLiteral("1/3=0,3333"));
     trigger("mnueval");
@@ -61,7 +61,7 @@ TEST_F(Evaluation, RepeatedEvaluationGivesTheSameAnswerAndKeepsTheLastAnswer) {
 }
 
 TEST_F(Evaluation, FactorialsThatCannotBeExpandedFailAndAppendNothing) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     for (const char* text : {"(0)!", "5!", "(2,5)!"}) {
         SCOPED_TRACE(text);
         fake.prompts.shown.clear();
@@ -75,7 +75,7 @@ TEST_F(Evaluation, FactorialsThatCannotBeExpandedFailAndAppendNothing) {
 }
 
 TEST_F(Evaluation, OverflowInTheEngineIsReported) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     evaluate(QStringLiteral("(171)!"));
     EXPECT_EQ(w.mainText(), QStringLiteral("(171)!"));
     ASSERT_EQ(errors().size(), 1);
@@ -83,7 +83,7 @@ TEST_F(Evaluation, OverflowInTheEngineIsReported) {
 }
 
 TEST_F(Evaluation, AFailureKeepsThePreviousLastAnswer) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     evaluate(QStringLiteral("2+3"));
     evaluate(QStringLiteral("1/0"));
     EXPECT_EQ(w.mainText(), QStringLiteral("1/0"));
@@ -94,7 +94,7 @@ TEST_F(Evaluation, AFailureKeepsThePreviousLastAnswer) {
 TEST_F(Evaluation, ConstantsMatchInAnyCaseAndReplaceInsideNames) {
     ConstantsFile constants(folder);
     constants.append(Constant{QStringLiteral("pi"), 3.1415926, QStringLiteral("число пи")});
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     evaluate(QStringLiteral("2*PI"));
     EXPECT_EQ(w.mainText(), QStringLiteral("2*PI=6,2832"));
     EXPECT_EQ(program->settings.ConstantCount, 1);
@@ -107,8 +107,8 @@ TEST_F(Evaluation, ConstantsMatchInAnyCaseAndReplaceInsideNames) {
 }
 
 TEST_F(Evaluation, AnEmptyPaneIsHandedToTheEngineLikeAnyOther) {
-    Form1& w = mainWindow();
-    w.mnumainwindow_click();
+    MainWindow& w = mainWindow();
+    w.showPane(Pane::Main);
     evaluate(QString());
     // Whatever the engine makes of it is either an answer or a reported failure.
     if (errors().isEmpty())
@@ -125,31 +125,31 @@ TEST_F(Evaluation, CopyingTheAnswerBeforeAnyEvaluationPutsAnEmptyText) {
 }
 
 TEST_F(Evaluation, AngleCommandsKeepMarksAndMeasureInStep) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     trigger("mnudeg");
-    EXPECT_TRUE(w.menu.mnudeg->isChecked());
-    EXPECT_FALSE(w.menu.mnurad->isChecked());
+    EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
+    EXPECT_FALSE(menuItem(w, "mnurad")->isChecked());
     EXPECT_EQ(program->settings.AngleMeasure, True);
     trigger("mnudeg"); // choosing it again keeps it checked
-    EXPECT_TRUE(w.menu.mnudeg->isChecked());
+    EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
     trigger("mnurad");
-    EXPECT_TRUE(w.menu.mnurad->isChecked());
-    EXPECT_FALSE(w.menu.mnudeg->isChecked());
+    EXPECT_TRUE(menuItem(w, "mnurad")->isChecked());
+    EXPECT_FALSE(menuItem(w, "mnudeg")->isChecked());
     EXPECT_EQ(program->settings.AngleMeasure, False);
     evaluate(QStringLiteral("sin(30)"));
     EXPECT_EQ(w.mainText(), QStringLiteral("sin(30)=-0,988"));
 }
 
 TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     w.setResultsText(QString());
-    w.mnumainwindow_click();
+    w.showPane(Pane::Main);
     evaluate(QStringLiteral("2+3"));
     trigger("mnucopyvichtowind");
     // The line break comes first, also into an empty pane.
     EXPECT_EQ(w.resultsText(), QStringLiteral("\r\n2+3=5,0"));
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("2+3=5,0"));
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_EQ(w.frontPane(), Pane::Results);
     // With the results pane in front the command does nothing.
     fake.clipboard.content = QStringLiteral("keep");
     trigger("mnucopyvichtowind");
@@ -159,23 +159,23 @@ TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
 
 TEST_F(Evaluation, AMegabyteExpressionIsWrappedAnywhereAndShortTextsAtWordEnds) {
     // Word wrap on a line without blanks costs time quadratic in its length.
-    Form1& w = mainWindow();
-    w.mnumainwindow_click();
+    MainWindow& w = mainWindow();
+    w.showPane(Pane::Main);
     QString expression = QStringLiteral("1+2*3-").repeated(1 << 17) + QLatin1Char('1');
     evaluate(expression);
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=655361,0"));
-    EXPECT_EQ(w.Text1->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(mainPane(w)->wordWrapMode(), QTextOption::WrapAnywhere);
     trigger("mnucopyvichtowind");
-    EXPECT_EQ(w.Text2->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(resultsPane(w)->wordWrapMode(), QTextOption::WrapAnywhere);
     EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("=655361,0")));
 
     // Back to word wrap once the long line has gone, typed away or replaced.
     evaluate(QStringLiteral("2+3"));
-    EXPECT_EQ(w.Text1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    w.Text2->selectAll();
-    QTest::keyClick(w.Text2, Qt::Key_X);
+    EXPECT_EQ(mainPane(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    resultsPane(w)->selectAll();
+    QTest::keyClick(resultsPane(w), Qt::Key_X);
     EXPECT_EQ(w.resultsText(), QStringLiteral("x"));
-    EXPECT_EQ(w.Text2->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(resultsPane(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 } // namespace
@@ -187,19 +187,19 @@ namespace {
 using AlgebraTools = WindowTest;
 
 TEST_F(AlgebraTools, SolversWriteIntoTheResultsPaneAndShowIt) {
-    Form1& w = mainWindow();
-    w.mnumainwindow_click();
+    MainWindow& w = mainWindow();
+    w.showPane(Pane::Main);
     fake.prompts.inputAnswers = {QStringLiteral("360")};
     trigger("mnurazlogenie");
     EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("\r\n360=2*2*2*3*3*5")))
         << w.resultsText().toStdString();
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
-    EXPECT_FALSE(w.Text3->isVisible());
+    EXPECT_EQ(w.frontPane(), Pane::Results);
+    EXPECT_FALSE(busyBanner(w)->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(AlgebraTools, ASecondFactorizationAndClosingWaitForTheFirst) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     int entries = 0;
     fake.prompts.inputAnswers = {QStringLiteral("999999")};
     fake.prompts.onShow = [&](const ShownBox& box) {
@@ -208,9 +208,9 @@ TEST_F(AlgebraTools, ASecondFactorizationAndClosingWaitForTheFirst) {
         ++entries;
         // While the first one asks for its number, the user tries again and closes.
         EXPECT_TRUE(w.factorizing());
-        EXPECT_TRUE(w.Text3->isVisible());
-        EXPECT_EQ(w.Text3->text(), QStringLiteral("Please wait ..."));
-        w.menu.mnurazlogenie->trigger();
+        EXPECT_TRUE(busyBanner(w)->isVisible());
+        EXPECT_EQ(busyBanner(w)->text(), QStringLiteral("Please wait ..."));
+        menuItem(w, "mnurazlogenie")->trigger();
         w.close();
         EXPECT_TRUE(w.isVisible());
     };
@@ -227,7 +227,7 @@ TEST_F(AlgebraTools, ASecondFactorizationAndClosingWaitForTheFirst) {
 }
 
 TEST_F(AlgebraTools, TheEquationSolversAreWired) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     for (const char* item : {"mnucalccvadr", "mnucalcbicvadr", "mnusolvecvadrnerav"}) {
         SCOPED_TRACE(item);
         const QString before = w.resultsText();

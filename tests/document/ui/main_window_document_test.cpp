@@ -1,9 +1,10 @@
 // The document and editing commands through the real main window: its menu items,
 // its text panes (one separator per line break) and its clock.
+#include "common/main_window_controls.h"
 #include "document/document_file.h"
 #include "document/ui/clock_face.h"
 #include "fakes/fake_platform.h"
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,12 +21,12 @@ using namespace korvel::testing;
 
 namespace {
 
-class Form1Document : public ::testing::Test {
+class MainWindowDocument : public ::testing::Test {
 protected:
-    Form1Document() : program(fake.platform(), Regional::russian(), dir.path()) {
-        form = std::make_unique<Form1>(program);
+    MainWindowDocument() : program(fake.platform(), Regional::russian(), dir.path()) {
+        form = std::make_unique<MainWindow>(program);
     }
-    ~Form1Document() override { program.SkipExitQuestions = true; }
+    ~MainWindowDocument() override { program.SkipExitQuestions = true; }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     static QByteArray readBytes(const QString& file) {
@@ -47,13 +48,13 @@ protected:
     QTemporaryDir dir;
     FakePlatform fake;
     Program program;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
 
-TEST_F(Form1Document, SaveAsAndOpenRoundTripTwoLinesThroughThePane) {
-    form->Text2->setPlainText(QStringLiteral("2+2=4\nОтвет: 5"));
+TEST_F(MainWindowDocument, SaveAsAndOpenRoundTripTwoLinesThroughThePane) {
+    resultsPane(*form)->setPlainText(QStringLiteral("2+2=4\nОтвет: 5"));
     fake.dialogs.saveAnswers.push_back(path("report"));
     trigger("mnusaveas");
 
@@ -61,63 +62,63 @@ TEST_F(Form1Document, SaveAsAndOpenRoundTripTwoLinesThroughThePane) {
     EXPECT_EQ(readBytes(file), QByteArray("2+2=4\r\n\xCE\xF2\xE2\xE5\xF2: 5\r\n"));
     EXPECT_EQ(form->windowTitle().trimmed(), QStringLiteral("Калькулятор - ") + file);
 
-    form->Text2->setPlainText(QStringLiteral("something else"));
+    resultsPane(*form)->setPlainText(QStringLiteral("something else"));
     fake.dialogs.openAnswers.push_back(file);
     trigger("mnuopen");
-    EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("2+2=4\nОтвет: 5\n"));
-    EXPECT_EQ(form->frontFrame(), form->Frame2);
+    EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("2+2=4\nОтвет: 5\n"));
+    EXPECT_EQ(form->frontPane(), Pane::Results);
     EXPECT_TRUE(fake.prompts.shown.empty());
 }
 
-TEST_F(Form1Document, NewLeavesOnlyTheDateLineUntitledAndAnEmptyClipboard) {
+TEST_F(MainWindowDocument, NewLeavesOnlyTheDateLineUntitledAndAnEmptyClipboard) {
     fake.dialogs.saveAnswers.push_back(path("kept"));
-    form->Text2->setPlainText(QStringLiteral("answers"));
-    form->Text1->setPlainText(QStringLiteral("1+1"));
+    resultsPane(*form)->setPlainText(QStringLiteral("answers"));
+    mainPane(*form)->setPlainText(QStringLiteral("1+1"));
     fake.clipboard.content = QStringLiteral("clip");
     fake.prompts.messageAnswers = {MsgResult::Yes};
     trigger("mnunew");
 
     EXPECT_EQ(readBytes(path("kept.txt")), QByteArray("answers\r\n"));
-    EXPECT_EQ(form->Text1->toPlainText(), QString());
-    EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("05.03.2004  .  14:07:31\n"));
+    EXPECT_EQ(mainPane(*form)->toPlainText(), QString());
+    EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("05.03.2004  .  14:07:31\n"));
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_TRUE(isUntitled(program.settings.DocumentPath));
     EXPECT_EQ(form->windowTitle().trimmed(), QStringLiteral("Калькулятор - без названия"));
-    EXPECT_EQ(form->frontFrame(), form->Frame2);
+    EXPECT_EQ(form->frontPane(), Pane::Results);
 }
 
-TEST_F(Form1Document, PasteOfTwoLinesIntoTheMainPaneLeavesOneLine) {
+TEST_F(MainWindowDocument, PasteOfTwoLinesIntoTheMainPaneLeavesOneLine) {
     trigger("mnumainwindow");
-    form->Text1->setPlainText(QStringLiteral("2+3"));
-    select(form->Text1, 1, 1);
+    mainPane(*form)->setPlainText(QStringLiteral("2+3"));
+    select(mainPane(*form), 1, 1);
     fake.clipboard.content = QStringLiteral("*4\r\n-1");
     trigger("mnupaste");
-    EXPECT_EQ(form->Text1->toPlainText(), QStringLiteral("2*4-1+3"));
+    EXPECT_EQ(mainPane(*form)->toPlainText(), QStringLiteral("2*4-1+3"));
 }
 
-TEST_F(Form1Document, CutAndCopyTakeTheSelectionOfTheResultsPane) {
-    form->Text2->setPlainText(QStringLiteral("first\nsecond"));
+TEST_F(MainWindowDocument, CutAndCopyTakeTheSelectionOfTheResultsPane) {
+    resultsPane(*form)->setPlainText(QStringLiteral("first\nsecond"));
     trigger("mnuresultwindow");
-    select(form->Text2, 3, 8); // "st\nse"
+    select(resultsPane(*form), 3, 8); // "st\nse"
     trigger("mnucopy");
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("st\r\nse"));
     trigger("mnucut");
-    EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("fircond"));
+    EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("fircond"));
 }
 
-TEST_F(Form1Document, TimeItemShowsTheResultsPaneAndTheTickSetsTheCaptions) {
+TEST_F(MainWindowDocument, TimeItemShowsTheResultsPaneAndTheTickSetsTheCaptions) {
     trigger("mnumainwindow");
-    ASSERT_EQ(form->frontFrame(), form->Frame1);
-    form->Text2->setPlainText(QStringLiteral("x=1"));
+    ASSERT_EQ(form->frontPane(), Pane::Main);
+    resultsPane(*form)->setPlainText(QStringLiteral("x=1"));
     fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(9, 5, 7));
     trigger("mnutime");
-    EXPECT_EQ(form->Text2->toPlainText(), QStringLiteral("x=1\n09:05:07"));
-    EXPECT_EQ(form->frontFrame(), form->Frame2);
-    EXPECT_TRUE(form->menu.mnuresultwindow->isChecked());
+    EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("x=1\n09:05:07"));
+    EXPECT_EQ(form->frontPane(), Pane::Results);
+    EXPECT_TRUE(menuItem(*form, "mnuresultwindow")->isChecked());
 
     fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(15, 30, 0));
-    ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer3, "timeout")); // one tick of Timer3
-    EXPECT_TRUE(form->menu.mnutime->text().contains(QStringLiteral("15:30:00")));
-    EXPECT_TRUE(form->menu.mnudate->text().contains(QStringLiteral("09.01.2026")));
-    EXPECT_EQ(form->Picture1->hands().hour, clockHandsAt(QTime(15, 30, 0)).hour);
+    ASSERT_TRUE(QMetaObject::invokeMethod(clockTimer(*form), "timeout")); // one tick of Timer3
+    EXPECT_TRUE(menuItem(*form, "mnutime")->text().contains(QStringLiteral("15:30:00")));
+    EXPECT_TRUE(menuItem(*form, "mnudate")->text().contains(QStringLiteral("09.01.2026")));
+    EXPECT_EQ(clockFace(*form)->hands().hour, clockHandsAt(QTime(15, 30, 0)).hour);
 }

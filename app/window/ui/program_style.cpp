@@ -1,4 +1,4 @@
-#include "window/program_style.h"
+#include "window/ui/program_style.h"
 
 #include <QApplication>
 #include <QPainter>

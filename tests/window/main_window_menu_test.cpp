@@ -25,10 +25,10 @@ struct MenuRow {
     std::vector<const char*> entries;
 };
 
-class Form1Menus : public WindowTest {};
+class MainWindowMenus : public WindowTest {};
 
-TEST_F(Form1Menus, EveryItemHasItsCaptionShortcutAndMark) {
-    Form1& w = mainWindow();
+TEST_F(MainWindowMenus, EveryItemHasItsCaptionShortcutAndMark) {
+    MainWindow& w = mainWindow();
     const ItemRow rows[] = {
         {"mnunew", "Новый", "Ctrl+N", false, false, true},
         {"mnuopen", "Открыть", "Ctrl+O", false, false, true},
@@ -87,12 +87,12 @@ TEST_F(Form1Menus, EveryItemHasItsCaptionShortcutAndMark) {
     }
     // The load step wrote the date line: the results pane is in front and checked.
     for (int k = 0; k < 9; ++k)
-        EXPECT_EQ(w.menu.mnuyach[static_cast<std::size_t>(k)]->text(),
+        EXPECT_EQ(cellItem(w, static_cast<std::size_t>(k))->text(),
                   QStringLiteral("№%1 - None").arg(k + 1));
 }
 
-TEST_F(Form1Menus, MenusHoldTheirItemsInOrderWithTheirSeparators) {
-    Form1& w = mainWindow();
+TEST_F(MainWindowMenus, MenusHoldTheirItemsInOrderWithTheirSeparators) {
+    MainWindow& w = mainWindow();
     const MenuRow menus[] = {
         {"mnufile",
          "Файл",
@@ -146,13 +146,13 @@ TEST_F(Form1Menus, MenusHoldTheirItemsInOrderWithTheirSeparators) {
         bar << a->objectName();
     EXPECT_EQ(bar, (QStringList{"mnufile", "mnuedit", "mnuCalculator", "mnuwindows", "mnememory",
                                 "mnuhelp"}));
-    EXPECT_EQ(w.menu.MNUPOPUP->parent(), &w);
+    EXPECT_EQ(subMenu(w, "MNUPOPUP")->parent(), &w);
     EXPECT_EQ(action(&w, "mnutime")->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(action(&w, "mnudate")->text(), QString());
 }
 
-TEST_F(Form1Menus, NoTwoItemsShareAShortcut) {
-    Form1& w = mainWindow();
+TEST_F(MainWindowMenus, NoTwoItemsShareAShortcut) {
+    MainWindow& w = mainWindow();
     QList<QKeySequence> seen;
     for (QAction* a : w.findChildren<QAction*>()) {
         if (a->shortcut().isEmpty())

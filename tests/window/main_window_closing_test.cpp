@@ -75,7 +75,7 @@ TEST_F(Closing, YesSavesThroughTheDocumentCommandAndCloses) {
 }
 
 TEST_F(Closing, AFailedSaveKeepsTheWindowAndItsResults) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     w.setResultsText(QStringLiteral("2+3=5,0"));
     // The chosen name lies in a folder that does not exist: the write fails.
     fake.dialogs.saveAnswers = {QDir(folder).filePath(QStringLiteral("gone/report.txt"))};
@@ -89,7 +89,7 @@ TEST_F(Closing, AFailedSaveKeepsTheWindowAndItsResults) {
 }
 
 TEST_F(Closing, AOneLinePaneEqualToTheFileIsSavedTwoLinesNeverAre) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     document("2+3=5,0\r\n");
     w.setResultsText(QStringLiteral("2+3=5,0"));
     fake.prompts.messageAnswers = {MsgResult::Yes};
@@ -98,7 +98,7 @@ TEST_F(Closing, AOneLinePaneEqualToTheFileIsSavedTwoLinesNeverAre) {
 }
 
 TEST_F(Closing, TwoLinesAskEvenWhenTheFileHoldsThem) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     document("2+3=5,0\r\n4*4=16,0\r\n");
     w.setResultsText(QStringLiteral("2+3=5,0\r\n4*4=16,0"));
     fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::Cancel};
@@ -107,7 +107,7 @@ TEST_F(Closing, TwoLinesAskEvenWhenTheFileHoldsThem) {
 }
 
 TEST_F(Closing, ADocumentThatCannotBeReadCountsAsUnsaved) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     const QString path = document("2+3=5,0\r\n");
     w.setResultsText(QStringLiteral("2+3=5,0"));
     QFile::remove(path);
@@ -117,7 +117,7 @@ TEST_F(Closing, ADocumentThatCannotBeReadCountsAsUnsaved) {
 }
 
 TEST_F(Closing, ABlankPaneAsksOnlyTheExitQuestion) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     w.setResultsText(QStringLiteral("   "));
     EXPECT_TRUE(tryClose());
     EXPECT_EQ(asked(), QStringList{ExitQuestion});
@@ -135,7 +135,7 @@ TEST_F(Closing, AfterTheQuestionsAreSkippedNothingIsAskedOrStored) {
 
 class GeometryOnClosing : public Closing {
 protected:
-    Form1& geometryWindow() {
+    MainWindow& geometryWindow() {
         SettingsRecord s = usableSettings();
         s.SaveGeometry = True;
         s.CenterWindow = False;
@@ -149,7 +149,7 @@ protected:
 };
 
 TEST_F(GeometryOnClosing, NoStillStoresTheGeometry) {
-    Form1& w = geometryWindow();
+    MainWindow& w = geometryWindow();
     w.move(120, 80);
     w.setOuterSize(QSize(900, 500));
     fake.prompts.messageAnswers = {MsgResult::No};
@@ -167,7 +167,7 @@ TEST_F(GeometryOnClosing, NoStillStoresTheGeometry) {
 }
 
 TEST_F(GeometryOnClosing, ValuesBeyondSixteenBitsKeepThePreviousOnes) {
-    Form1& w = geometryWindow();
+    MainWindow& w = geometryWindow();
     w.move(2500, 70); // 37500 twips: does not fit
     fake.prompts.messageAnswers = {MsgResult::Yes};
     w.setResultsText(QString());
@@ -179,7 +179,7 @@ TEST_F(GeometryOnClosing, ValuesBeyondSixteenBitsKeepThePreviousOnes) {
 }
 
 TEST_F(GeometryOnClosing, AMaximizedWindowStoresItsNormalGeometry) {
-    Form1& w = geometryWindow();
+    MainWindow& w = geometryWindow();
     w.move(100, 90);
     w.showMaximized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
@@ -193,7 +193,7 @@ TEST_F(GeometryOnClosing, AMaximizedWindowStoresItsNormalGeometry) {
 }
 
 TEST_F(GeometryOnClosing, AFailedWriteIsReportedAndClosingGoesOn) {
-    Form1& w = geometryWindow();
+    MainWindow& w = geometryWindow();
     // A folder where the file should be: the write cannot succeed.
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("options.calc")));
     w.setResultsText(QString());

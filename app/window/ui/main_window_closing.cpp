@@ -1,5 +1,5 @@
 // The close handler: the exit question, the save question, the geometry.
-#include "window/form1.h"
+#include "window/ui/main_window.h"
 
 #include "document/document_file.h"
 #include "services/qt/cdlgex.h"
@@ -11,26 +11,26 @@
 
 namespace korvel {
 
-void Form1::closeEvent(QCloseEvent* event) {
-    if (factorizing_) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (calculator_.factorizing()) {
         // The factorization still runs on this window's stack: close once it is done.
         closePending_ = true;
         event->ignore();
         return;
     }
-    if (Form_Unload()) {
+    if (askToClose()) {
         event->ignore();
         return;
     }
     program_.SkipExitQuestions = true;
     program_.router().closeReference();
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    settingsTimer_->stop();
+    autosaveTimer_->stop();
+    clockTimer_->stop();
     event->accept();
 }
 
-bool Form1::Form_Unload() {
+bool MainWindow::askToClose() {
     if (program_.SkipExitQuestions)
         return false;
 
@@ -62,7 +62,7 @@ bool Form1::Form_Unload() {
     return cancel;
 }
 
-void Form1::storeGeometryAndWrite() {
+void MainWindow::storeGeometryAndWrite() {
     // The outer rectangle, as the settings application places and sizes it. A
     // minimized or maximized window stores the rectangle it has when normal.
     const bool normal = !(isMinimized() || isMaximized() || isFullScreen());

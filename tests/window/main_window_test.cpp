@@ -15,114 +15,114 @@
 namespace korvel::testing {
 namespace {
 
-using Form1Load = WindowTest;
+using MainWindowLoad = WindowTest;
 
-TEST_F(Form1Load, FirstShowsTheResultsPaneWithTheDateLine) {
+TEST_F(MainWindowLoad, FirstShowsTheResultsPaneWithTheDateLine) {
     fake.clock.current = QDateTime(QDate(2024, 1, 9), QTime(9, 5, 7));
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.resultsText(), QStringLiteral("09.01.2024  .  09:05:07\r\n"));
-    EXPECT_EQ(w.Text2->toPlainText(), QStringLiteral("09.01.2024  .  09:05:07\n"));
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
-    EXPECT_TRUE(w.Frame2->isVisible());
-    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
-    EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
+    EXPECT_EQ(resultsPane(w)->toPlainText(), QStringLiteral("09.01.2024  .  09:05:07\n"));
+    EXPECT_EQ(w.frontPane(), Pane::Results);
+    EXPECT_TRUE(resultsFrame(w)->isVisible());
+    EXPECT_TRUE(menuItem(w, "mnuresultwindow")->isChecked());
+    EXPECT_FALSE(menuItem(w, "mnumainwindow")->isChecked());
     EXPECT_EQ(w.mainText(), QString());
-    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Главное окно"));
-    EXPECT_EQ(w.Frame2->title(), QStringLiteral("Окно результатов вычислений"));
+    EXPECT_EQ(mainFrame(w)->title(), QStringLiteral("Главное окно"));
+    EXPECT_EQ(resultsFrame(w)->title(), QStringLiteral("Окно результатов вычислений"));
     // Untitled: the caption carries the whole 256-character path field.
     EXPECT_EQ(w.windowTitle(),
               QStringLiteral("Калькулятор - ") + QStringLiteral("без названия").leftJustified(256));
     EXPECT_EQ(program->settings.DocumentPath, QStringLiteral("без названия").leftJustified(256));
     EXPECT_EQ(fake.shell.beeps, std::vector<std::uint32_t>{240});
-    EXPECT_FALSE(w.Text3->isVisible());
-    EXPECT_FALSE(w.Picture1->isVisible());
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("SAVING..."));
+    EXPECT_FALSE(busyBanner(w)->isVisible());
+    EXPECT_FALSE(clockFace(w)->isVisible());
+    EXPECT_EQ(savingBanner(w)->text(), QStringLiteral("SAVING..."));
 }
 
-TEST_F(Form1Load, TheWindowStaysHiddenUntilItsFirstSettingsApplication) {
+TEST_F(MainWindowLoad, TheWindowStaysHiddenUntilItsFirstSettingsApplication) {
     program->settings = usableSettings();
-    Form1 w(*program);
+    MainWindow w(*program);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(w.Timer1->isActive());
-    EXPECT_EQ(w.Timer1->interval(), 100);
-    EXPECT_TRUE(w.Timer2->isActive());
-    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_TRUE(settingsTimer(w)->isActive());
+    EXPECT_EQ(settingsTimer(w)->interval(), 100);
+    EXPECT_TRUE(autosaveTimer(w)->isActive());
+    EXPECT_TRUE(clockTimer(w)->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }, 2000));
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_FALSE(settingsTimer(w)->isActive());
     // Autosave is off in this record, so its timer stops with the application.
-    EXPECT_FALSE(w.Timer2->isActive());
-    EXPECT_TRUE(w.Timer3->isActive());
+    EXPECT_FALSE(autosaveTimer(w)->isActive());
+    EXPECT_TRUE(clockTimer(w)->isActive());
 }
 
 using Panes = WindowTest;
 
 TEST_F(Panes, EnterInTheMainPaneLeavesOneLine) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     action(&w, "mnumainwindow")->trigger();
     w.activateWindow();
-    w.Text1->setFocus();
-    QTest::keyClicks(w.Text1, QStringLiteral("2+2"));
-    QTest::keyClick(w.Text1, Qt::Key_Return);
+    mainPane(w)->setFocus();
+    QTest::keyClicks(mainPane(w), QStringLiteral("2+2"));
+    QTest::keyClick(mainPane(w), Qt::Key_Return);
     EXPECT_EQ(w.mainText(), QStringLiteral("2+2"));
-    QTest::keyClicks(w.Text1, QStringLiteral("*3"));
+    QTest::keyClicks(mainPane(w), QStringLiteral("*3"));
     EXPECT_EQ(w.mainText(), QStringLiteral("2+2*3"));
     // Text set by a command loses its line breaks the same way.
     w.setMainText(QStringLiteral("1\r\n+2\n+3\r+4"));
     EXPECT_EQ(w.mainText(), QStringLiteral("1+2+3+4"));
-    EXPECT_EQ(w.Text1->document()->blockCount(), 1);
+    EXPECT_EQ(mainPane(w)->document()->blockCount(), 1);
 }
 
 TEST_F(Panes, EveryWriteToTheResultsPaneBringsItToTheFront) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     action(&w, "mnumainwindow")->trigger();
-    EXPECT_EQ(w.frontFrame(), w.Frame1);
-    EXPECT_FALSE(w.Frame2->isVisible());
+    EXPECT_EQ(w.frontPane(), Pane::Main);
+    EXPECT_FALSE(resultsFrame(w)->isVisible());
     // The same text again still counts as a write.
     w.setResultsText(w.resultsText());
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
-    EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
-    EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
+    EXPECT_EQ(w.frontPane(), Pane::Results);
+    EXPECT_TRUE(menuItem(w, "mnuresultwindow")->isChecked());
+    EXPECT_FALSE(menuItem(w, "mnumainwindow")->isChecked());
 
     // Typing in the results pane is a change too.
     action(&w, "mnumainwindow")->trigger();
-    QTest::keyClicks(w.Text2, QStringLiteral("x"));
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    QTest::keyClicks(resultsPane(w), QStringLiteral("x"));
+    EXPECT_EQ(w.frontPane(), Pane::Results);
 }
 
 TEST_F(Panes, PaneCommandsSwitchFramesAndMarksAndKeepTheClockOnTop) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     action(&w, "mnuclock")->trigger();
-    EXPECT_EQ(w.menu.mnuclock->text(), QStringLiteral("Скрыть часы"));
-    EXPECT_TRUE(w.menu.mnuclock->isChecked());
-    EXPECT_TRUE(w.Picture1->isVisible());
+    EXPECT_EQ(menuItem(w, "mnuclock")->text(), QStringLiteral("Скрыть часы"));
+    EXPECT_TRUE(menuItem(w, "mnuclock")->isChecked());
+    EXPECT_TRUE(clockFace(w)->isVisible());
 
     for (int round = 0; round < 2; ++round) {
         action(&w, "mnumainwindow")->trigger();
-        EXPECT_EQ(w.frontFrame(), w.Frame1);
-        EXPECT_TRUE(w.menu.mnumainwindow->isChecked());
-        EXPECT_FALSE(w.menu.mnuresultwindow->isChecked());
-        EXPECT_EQ(w.Picture1->parentWidget()->children().last(), w.Picture1);
+        EXPECT_EQ(w.frontPane(), Pane::Main);
+        EXPECT_TRUE(menuItem(w, "mnumainwindow")->isChecked());
+        EXPECT_FALSE(menuItem(w, "mnuresultwindow")->isChecked());
+        EXPECT_EQ(clockFace(w)->parentWidget()->children().last(), clockFace(w));
         action(&w, "mnuresultwindow")->trigger();
-        EXPECT_EQ(w.frontFrame(), w.Frame2);
-        EXPECT_TRUE(w.menu.mnuresultwindow->isChecked());
-        EXPECT_FALSE(w.menu.mnumainwindow->isChecked());
-        EXPECT_EQ(w.Picture1->parentWidget()->children().last(), w.Picture1);
+        EXPECT_EQ(w.frontPane(), Pane::Results);
+        EXPECT_TRUE(menuItem(w, "mnuresultwindow")->isChecked());
+        EXPECT_FALSE(menuItem(w, "mnumainwindow")->isChecked());
+        EXPECT_EQ(clockFace(w)->parentWidget()->children().last(), clockFace(w));
     }
 
     action(&w, "mnuclock")->trigger();
-    EXPECT_EQ(w.menu.mnuclock->text(), QStringLiteral("Показать часы"));
-    EXPECT_FALSE(w.menu.mnuclock->isChecked());
-    EXPECT_FALSE(w.Picture1->isVisible());
+    EXPECT_EQ(menuItem(w, "mnuclock")->text(), QStringLiteral("Показать часы"));
+    EXPECT_FALSE(menuItem(w, "mnuclock")->isChecked());
+    EXPECT_FALSE(clockFace(w)->isVisible());
 }
 
 TEST_F(Panes, PositionsAndSelectionsCountLineBreaksAsTwoCharacters) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     w.setResultsText(QStringLiteral("ab\r\ncd\r\nef"));
-    QTextCursor c = w.Text2->textCursor();
+    QTextCursor c = resultsPane(w)->textCursor();
     c.setPosition(4); // before "d" in the widget's terms
     c.setPosition(7, QTextCursor::KeepAnchor);
-    w.Text2->setTextCursor(c);
+    resultsPane(w)->setTextCursor(c);
     EXPECT_EQ(w.selectionStart(false), 5);
     EXPECT_EQ(w.selectionLength(false), 4);
     EXPECT_EQ(w.selectedText(false), QStringLiteral("d\r\ne"));
@@ -142,7 +142,7 @@ protected:
 };
 
 TEST_F(MenuKeys, TheMenuOwnsEditingKeysWhileAPaneHasTheFocus) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     struct Key {
         QKeyCombination key;
         const char* item;
@@ -154,13 +154,13 @@ TEST_F(MenuKeys, TheMenuOwnsEditingKeysWhileAPaneHasTheFocus) {
         {Qt::CTRL | Qt::Key_D, "mnudeg"},           {Qt::CTRL | Qt::Key_F3, "mnueval"},
         {Qt::CTRL | Qt::Key_M, "mnumainwindow"},    {Qt::CTRL | Qt::Key_R, "mnuresultwindow"},
     };
-    for (QPlainTextEdit* pane : {w.Text1, w.Text2}) {
+    for (QPlainTextEdit* pane : {mainPane(w), resultsPane(w)}) {
         for (const Key& k : keys) {
-            SCOPED_TRACE(std::string(k.item) + (pane == w.Text1 ? " in Text1" : " in Text2"));
-            if (pane == w.Text1)
-                w.mnumainwindow_click();
+            SCOPED_TRACE(std::string(k.item) + (pane == mainPane(w) ? " in Text1" : " in Text2"));
+            if (pane == mainPane(w))
+                w.showPane(Pane::Main);
             else
-                w.mnuresultwindow_click();
+                w.showPane(Pane::Results);
             setPaneText(pane, QStringLiteral("abc"));
             pane->selectAll();
             QSignalSpy fired(action(&w, k.item), &QAction::triggered);
@@ -169,18 +169,18 @@ TEST_F(MenuKeys, TheMenuOwnsEditingKeysWhileAPaneHasTheFocus) {
         }
     }
     // The pane did none of its own editing: Ctrl+A selected nothing new, Ctrl+X cut nothing.
-    w.mnumainwindow_click();
+    w.showPane(Pane::Main);
     w.setMainText(QStringLiteral("12345"));
-    pressIn(w.Text1, Qt::CTRL | Qt::Key_A);
-    EXPECT_FALSE(w.Text1->textCursor().hasSelection());
-    EXPECT_TRUE(w.menu.mnurad->isChecked());
+    pressIn(mainPane(w), Qt::CTRL | Qt::Key_A);
+    EXPECT_FALSE(mainPane(w)->textCursor().hasSelection());
+    EXPECT_TRUE(menuItem(w, "mnurad")->isChecked());
 }
 
 TEST_F(MenuKeys, PlainTypingStillGoesToThePane) {
-    Form1& w = mainWindow();
-    w.mnumainwindow_click();
-    pressIn(w.Text1, Qt::Key_7);
-    pressIn(w.Text1, Qt::SHIFT | Qt::Key_Plus);
+    MainWindow& w = mainWindow();
+    w.showPane(Pane::Main);
+    pressIn(mainPane(w), Qt::Key_7);
+    pressIn(mainPane(w), Qt::SHIFT | Qt::Key_Plus);
     EXPECT_EQ(w.mainText(), QStringLiteral("7+"));
 }
 
@@ -198,15 +198,15 @@ TEST_F(SettingsApplication, AppliesFontColoursStyleAndGeometry) {
     s.WindowTop = 3000;
     s.WindowWidth = 9000;
     s.WindowHeight = 6000;
-    Form1& w = mainWindow(s);
-    for (QPlainTextEdit* p : {w.Text1, w.Text2}) {
+    MainWindow& w = mainWindow(s);
+    for (QPlainTextEdit* p : {mainPane(w), resultsPane(w)}) {
         EXPECT_EQ(p->font().pointSize(), 14);
         EXPECT_EQ(p->font().family(), QStringLiteral("DejaVu Serif"));
         EXPECT_EQ(p->palette().color(QPalette::Base), QColor(0x40, 0x80, 0xFF));
         EXPECT_EQ(p->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
         EXPECT_EQ(p->frameShape(), QFrame::NoFrame);
     }
-    EXPECT_EQ(w.Frame1->palette().color(QPalette::Window), QColor(0x40, 0x80, 0xFF));
+    EXPECT_EQ(mainFrame(w)->palette().color(QPalette::Window), QColor(0x40, 0x80, 0xFF));
     EXPECT_EQ(w.pos(), QPoint(100, 200));
     EXPECT_EQ(w.outerSize(), QSize(600, 400));
     EXPECT_FALSE(w.fixedBorder());
@@ -214,44 +214,44 @@ TEST_F(SettingsApplication, AppliesFontColoursStyleAndGeometry) {
 }
 
 TEST_F(SettingsApplication, ALaterApplicationKeepsTheAngleMeasure) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     action(&w, "mnudeg")->trigger();
     EXPECT_EQ(program->settings.AngleMeasure, True);
     w.startSettingsApplication();
-    EXPECT_TRUE(w.Timer1->isActive());
-    w.Timer1_Timer();
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_TRUE(settingsTimer(w)->isActive());
+    w.applySettingsNow();
+    EXPECT_FALSE(settingsTimer(w)->isActive());
     EXPECT_EQ(program->settings.AngleMeasure, True);
-    EXPECT_TRUE(w.menu.mnudeg->isChecked());
-    EXPECT_FALSE(w.menu.mnurad->isChecked());
+    EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
+    EXPECT_FALSE(menuItem(w, "mnurad")->isChecked());
 }
 
 TEST_F(SettingsApplication, TheFirstApplicationSetsRadians) {
     SettingsRecord s = usableSettings();
     s.AngleMeasure = True; // as the last run left the file: never read back
-    Form1& w = mainWindow(s);
+    MainWindow& w = mainWindow(s);
     EXPECT_EQ(program->settings.AngleMeasure, False);
-    EXPECT_TRUE(w.menu.mnurad->isChecked());
+    EXPECT_TRUE(menuItem(w, "mnurad")->isChecked());
     EXPECT_FALSE(w.degrees());
 }
 
 TEST_F(SettingsApplication, StartStatesMinimizeAndMaximize) {
     SettingsRecord s = usableSettings();
     s.StartState = 2;
-    Form1& w = mainWindow(s);
+    MainWindow& w = mainWindow(s);
     EXPECT_TRUE(w.isMaximized());
     program->settings.StartState = 0;
-    w.Timer1_Timer();
+    w.applySettingsNow();
     EXPECT_FALSE(w.isMaximized());
     program->settings.StartState = 1;
-    w.Timer1_Timer();
+    w.applySettingsNow();
     EXPECT_TRUE(w.isMinimized());
 }
 
 TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
     SettingsRecord s = usableSettings();
     s.PaneFontSize = 0;
-    Form1& w = mainWindow(s);
+    MainWindow& w = mainWindow(s);
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(fake.prompts.messages().size(), 1u);
     EXPECT_EQ(
@@ -274,7 +274,7 @@ TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
 using ResizeHandler = WindowTest;
 
 TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderIsFixed) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     EXPECT_FALSE(w.fixedBorder());
     w.setOuterSize(QSize(200, 100));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000))
@@ -282,8 +282,8 @@ TEST_F(ResizeHandler, TooSmallSnapsBackAndTheBorderIsFixed) {
     EXPECT_TRUE(w.fixedBorder());
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     // The frames and panes follow the window.
-    EXPECT_EQ(w.Frame1->geometry(), w.centralWidget()->rect());
-    EXPECT_EQ(w.Frame2->geometry(), w.centralWidget()->rect());
+    EXPECT_EQ(mainFrame(w)->geometry(), w.centralWidget()->rect());
+    EXPECT_EQ(resultsFrame(w)->geometry(), w.centralWidget()->rect());
     // Until the settings apply again or the window is maximized (below).
 }
 
@@ -291,20 +291,20 @@ TEST_F(ResizeHandler, TheFixedBorderGivesWayToALaterSettingsApplicationOrAMaximi
     // Maximizing at the settings application, from the tray pop-up, and a later size.
     for (const char* way : {"settings maximize", "tray maximize", "settings size"}) {
         SCOPED_TRACE(way);
-        Form1& w = mainWindow();
+        MainWindow& w = mainWindow();
         w.setOuterSize(QSize(200, 100));
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.fixedBorder(); }, 5000));
         ASSERT_EQ(w.minimumSize(), w.maximumSize());
         const std::string how = way;
         if (how == "settings maximize") {
             program->settings.StartState = 2;
-            w.Timer1_Timer();
+            w.applySettingsNow();
         } else if (how == "tray maximize") {
             action(&w, "mnupopmax")->trigger();
         } else {
             program->settings.WindowWidth = 9000;
             program->settings.WindowHeight = 6000;
-            w.Timer1_Timer();
+            w.applySettingsNow();
         }
         EXPECT_FALSE(w.fixedBorder());
         EXPECT_NE(w.minimumSize(), w.maximumSize());
@@ -318,7 +318,7 @@ TEST_F(ResizeHandler, TheFixedBorderGivesWayToALaterSettingsApplicationOrAMaximi
 }
 
 TEST_F(ResizeHandler, LargeEnoughKeepsTheDraggableBorderAndCentresTheClock) {
-    Form1& w = mainWindow();
+    MainWindow& w = mainWindow();
     w.setOuterSize(QSize(326, 196));
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000))
         << "waited for w.outerSize()";
@@ -327,8 +327,8 @@ TEST_F(ResizeHandler, LargeEnoughKeepsTheDraggableBorderAndCentresTheClock) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(700, 500); }, 5000))
         << "waited for w.outerSize()";
     const QRect body = w.centralWidget()->rect();
-    EXPECT_EQ(w.Picture1->geometry().center().x(), body.center().x());
-    EXPECT_NEAR(w.Picture1->geometry().center().y(), body.center().y(), 1);
+    EXPECT_EQ(clockFace(w)->geometry().center().x(), body.center().x());
+    EXPECT_NEAR(clockFace(w)->geometry().center().y(), body.center().y(), 1);
 }
 
 } // namespace

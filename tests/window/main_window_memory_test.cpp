@@ -15,22 +15,22 @@ namespace {
 class MemoryCellsMenu : public WindowTest {
 protected:
     void select(const QString& text, int from, int length) {
-        form->mnumainwindow_click();
+        form->showPane(Pane::Main);
         form->setMainText(text);
-        QTextCursor c = form->Text1->textCursor();
+        QTextCursor c = mainPane(*form)->textCursor();
         c.setPosition(from);
         c.setPosition(from + length, QTextCursor::KeepAnchor);
-        form->Text1->setTextCursor(c);
+        mainPane(*form)->setTextCursor(c);
     }
     void store(const QString& text) {
         select(text, 0, static_cast<int>(text.size()));
         trigger("pasteinnext");
     }
     QString caption(int cell) const {
-        return form->menu.mnuyach[static_cast<std::size_t>(cell - 1)]->text();
+        return cellItem(*form, static_cast<std::size_t>(cell - 1))->text();
     }
     bool enabled(int cell) const {
-        return form->menu.mnuyach[static_cast<std::size_t>(cell - 1)]->isEnabled();
+        return cellItem(*form, static_cast<std::size_t>(cell - 1))->isEnabled();
     }
     // Answers the number prompt with a typed text and the given button.
     void answerPrompt(const QString& typed, const char* button = "OKButton") {
@@ -76,18 +76,18 @@ TEST_F(MemoryCellsMenu, TheTenthStoreDisablesTheCommandWithoutAMessage) {
         store(QStringLiteral("c%1").arg(i));
     for (int cell = 1; cell <= 9; ++cell)
         EXPECT_EQ(caption(cell), QStringLiteral("№%1 - c%2").arg(cell).arg(cell - 1));
-    EXPECT_FALSE(form->menu.pasteinnext->isEnabled());
+    EXPECT_FALSE(menuItem(*form, "pasteinnext")->isEnabled());
     EXPECT_TRUE(fake.prompts.messages().empty());
     // Deleting a cell does not bring the command back.
     answerPrompt(QStringLiteral("4"));
     trigger("mnudeletefromyach");
-    EXPECT_FALSE(form->menu.pasteinnext->isEnabled());
+    EXPECT_FALSE(menuItem(*form, "pasteinnext")->isEnabled());
 }
 
 TEST_F(MemoryCellsMenu, StoringWhileTheResultsPaneIsInFrontOnlyTellsTheUser) {
     mainWindow();
     select(QStringLiteral("2+3"), 0, 3);
-    form->mnuresultwindow_click();
+    form->showPane(Pane::Results);
     trigger("pasteinnext");
     ASSERT_EQ(fake.prompts.messages().size(), 1u);
     EXPECT_EQ(fake.prompts.messages()[0].text,
@@ -159,7 +159,7 @@ TEST_F(MemoryCellsMenu, InsertingGoesInFrontOfTheCaretOfTheVisiblePane) {
 
     // Into the results pane when it is in front.
     form->setResultsText(QStringLiteral("r\r\ns"));
-    setPaneCaret(form->Text2, 3);
+    setPaneCaret(resultsPane(*form), 3);
     trigger("mnuyach_0");
     EXPECT_EQ(form->resultsText(), QStringLiteral("r\r\n2+3s"));
 }
@@ -194,7 +194,7 @@ protected:
     }
     QStringList submenu() const {
         QStringList captions;
-        for (QAction* a : form->menu.mnuconstants->actions())
+        for (QAction* a : subMenu(*form, "mnuconstants")->actions())
             captions << a->text();
         return captions;
     }

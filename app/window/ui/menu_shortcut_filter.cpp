@@ -1,4 +1,4 @@
-#include "window/menu_shortcut_filter.h"
+#include "window/ui/menu_shortcut_filter.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

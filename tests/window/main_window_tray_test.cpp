@@ -32,21 +32,21 @@ protected:
 
     // As the start routine leaves it after the first settings application,
     // timers still, the pop-up recorded instead of run.
-    Form1& trayWindow(const SettingsRecord& settings) {
+    MainWindow& trayWindow(const SettingsRecord& settings) {
         program->settings = settings;
         auto backend = std::make_unique<FakeTrayBackend>(area);
         icon = backend.get();
-        form = std::make_unique<Form1>(*program, nullptr, std::move(backend),
-                                       std::make_unique<RecordingPrompts>(trayLog));
-        form->Timer1->stop();
-        form->Timer2->stop();
-        form->Timer3->stop();
+        form = std::make_unique<MainWindow>(*program, nullptr, std::move(backend),
+                                            std::make_unique<RecordingPrompts>(trayLog));
+        settingsTimer(*form)->stop();
+        autosaveTimer(*form)->stop();
+        clockTimer(*form)->stop();
         form->showPopup = [this](QMenu& menu, const QPoint& at) {
-            popups.push_back({&menu, at, form->Pennic1->busy()});
+            popups.push_back({&menu, at, trayIcon(*form)->busy()});
             if (onPopup)
                 onPopup(menu);
         };
-        form->Timer1_Timer();
+        form->applySettingsNow();
         return *form;
     }
 
@@ -109,18 +109,18 @@ SettingsRecord autosaveEvery(int seconds) {
 
 TEST_F(Autosave, TheFifthTickSavesAndThenEveryFifth) {
     program->settings.AutosaveTicks = 3; // whatever the last run left
-    Form1& w = trayWindow(autosaveEvery(5));
+    MainWindow& w = trayWindow(autosaveEvery(5));
     EXPECT_EQ(program->settings.AutosaveTicks, 0);
-    w.Timer2->stop();
+    autosaveTimer(w)->stop();
     document("old");
 
     w.setResultsText(QStringLiteral("first"));
     for (int tick = 1; tick <= 4; ++tick) {
-        w.Timer2_Timer();
+        tickOnce(autosaveTimer(w));
         EXPECT_EQ(program->settings.AutosaveTicks, tick);
     }
     EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("old"));
-    w.Timer2_Timer();
+    tickOnce(autosaveTimer(w));
     EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("first\r\n"));
     EXPECT_EQ(program->settings.AutosaveTicks, 0);
 
@@ -128,35 +128,36 @@ TEST_F(Autosave, TheFifthTickSavesAndThenEveryFifth) {
     w.setResultsText(QStringLiteral("second"));
     action(&w, "mnumainwindow")->trigger();
     for (int tick = 1; tick <= 4; ++tick)
-        w.Timer2_Timer();
+        tickOnce(autosaveTimer(w));
     EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("first\r\n"));
-    w.Timer2_Timer();
+    tickOnce(autosaveTimer(w));
     EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("second\r\n"));
-    EXPECT_EQ(w.frontFrame(), w.Frame1);
-    EXPECT_TRUE(w.Frame1->isVisible());
-    EXPECT_FALSE(w.Frame2->isVisible());
-    EXPECT_TRUE(w.menu.mnumainwindow->isChecked());
+    EXPECT_EQ(w.frontPane(), Pane::Main);
+    EXPECT_TRUE(mainFrame(w)->isVisible());
+    EXPECT_FALSE(resultsFrame(w)->isVisible());
+    EXPECT_TRUE(menuItem(w, "mnumainwindow")->isChecked());
     // The banner is back behind the frames.
     const QObjectList& kids = w.centralWidget()->children();
-    EXPECT_LT(kids.indexOf(w.Label1), kids.indexOf(w.Frame1));
-    EXPECT_LT(kids.indexOf(w.Label1), kids.indexOf(w.Frame2));
+    EXPECT_LT(kids.indexOf(savingBanner(w)), kids.indexOf(mainFrame(w)));
+    EXPECT_LT(kids.indexOf(savingBanner(w)), kids.indexOf(resultsFrame(w)));
     EXPECT_TRUE(fake.prompts.messages().empty());
 }
 
 TEST_F(Autosave, TheBannerShowsAloneWhileTheSaveRuns) {
     // Untitled: the save asks for a name; cancelling it is reported, and the
     // report comes while the save is still running.
-    Form1& w = trayWindow(autosaveEvery(1));
-    w.Timer2->stop();
+    MainWindow& w = trayWindow(autosaveEvery(1));
+    autosaveTimer(w)->stop();
     bool framesHidden = false;
     bool bannerOnTop = false;
     QPoint bannerCentre;
     fake.prompts.onShow = [&](const ShownBox&) {
-        framesHidden = !w.Frame1->isVisible() && !w.Frame2->isVisible();
-        bannerOnTop = w.Label1->isVisible() && w.centralWidget()->children().last() == w.Label1;
-        bannerCentre = w.Label1->geometry().center();
+        framesHidden = !mainFrame(w)->isVisible() && !resultsFrame(w)->isVisible();
+        bannerOnTop =
+            savingBanner(w)->isVisible() && w.centralWidget()->children().last() == savingBanner(w);
+        bannerCentre = savingBanner(w)->geometry().center();
     };
-    w.Timer2_Timer();
+    tickOnce(autosaveTimer(w));
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.saveRequests[0].title, QStringLiteral("Сохранить в текстовый файл"));
     ASSERT_EQ(fake.prompts.messages().size(), 1u);
@@ -164,17 +165,17 @@ TEST_F(Autosave, TheBannerShowsAloneWhileTheSaveRuns) {
     EXPECT_TRUE(bannerOnTop);
     EXPECT_NEAR(bannerCentre.x(), w.centralWidget()->rect().center().x(), 1);
     EXPECT_NEAR(bannerCentre.y(), w.centralWidget()->rect().center().y(), 1);
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("SAVING..."));
+    EXPECT_EQ(savingBanner(w)->text(), QStringLiteral("SAVING..."));
     // Afterwards the results pane, checked since the date line, is in front again.
-    EXPECT_TRUE(w.Frame2->isVisible());
-    EXPECT_EQ(w.frontFrame(), w.Frame2);
+    EXPECT_TRUE(resultsFrame(w)->isVisible());
+    EXPECT_EQ(w.frontPane(), Pane::Results);
 }
 
 TEST_F(Autosave, TicksWhileItsOwnDialogOrBoxIsOpenDoNotCount) {
     // Untitled: the name dialog is cancelled and reported; ticks keep coming
     // while that box waits for the user.
-    Form1& w = trayWindow(autosaveEvery(1));
-    w.Timer2->stop();
+    MainWindow& w = trayWindow(autosaveEvery(1));
+    autosaveTimer(w)->stop();
     int boxes = 0;
     std::size_t dialogsWhileOpen = 0;
     bool bannerStayed = false;
@@ -182,19 +183,20 @@ TEST_F(Autosave, TicksWhileItsOwnDialogOrBoxIsOpenDoNotCount) {
         if (++boxes > 1)
             return;
         for (int tick = 0; tick < 5; ++tick)
-            w.Timer2_Timer();
+            tickOnce(autosaveTimer(w));
         dialogsWhileOpen = fake.dialogs.saveRequests.size();
-        bannerStayed = w.Label1->isVisible() && !w.Frame1->isVisible() && !w.Frame2->isVisible() &&
-                       w.centralWidget()->children().last() == w.Label1;
+        bannerStayed = savingBanner(w)->isVisible() && !mainFrame(w)->isVisible() &&
+                       !resultsFrame(w)->isVisible() &&
+                       w.centralWidget()->children().last() == savingBanner(w);
         EXPECT_EQ(program->settings.AutosaveTicks, 0);
     };
-    w.Timer2_Timer();
+    tickOnce(autosaveTimer(w));
     EXPECT_EQ(dialogsWhileOpen, 1u);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(bannerStayed);
-    EXPECT_TRUE(w.Frame2->isVisible());
+    EXPECT_TRUE(resultsFrame(w)->isVisible());
     // Once the box is closed the ticks count again: the next one saves.
-    w.Timer2_Timer();
+    tickOnce(autosaveTimer(w));
     EXPECT_EQ(fake.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(boxes, 2);
 }
@@ -204,20 +206,20 @@ TEST_F(Autosave, APeriodOfZeroOrAutosaveOffNeverSaves) {
         SCOPED_TRACE(period);
         SettingsRecord s = autosaveEvery(period);
         s.AutosaveOn = on;
-        Form1& w = trayWindow(s);
+        MainWindow& w = trayWindow(s);
         document("kept");
         w.setResultsText(QStringLiteral("changed"));
-        w.Timer2->start();
-        w.Timer1_Timer();
-        EXPECT_FALSE(w.Timer2->isActive());
+        autosaveTimer(w)->start();
+        w.applySettingsNow();
+        EXPECT_FALSE(autosaveTimer(w)->isActive());
         EXPECT_EQ(fileBytes(QStringLiteral("doc.txt")), QByteArray("kept"));
         form.reset();
     }
 }
 
 TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
-    Form1& w = trayWindow(usableSettings());
-    EXPECT_FALSE(w.Timer2->isActive());
+    MainWindow& w = trayWindow(usableSettings());
+    EXPECT_FALSE(autosaveTimer(w)->isActive());
     document("old");
     w.setResultsText(QStringLiteral("new"));
 
@@ -225,9 +227,9 @@ TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
     program->settings.AutosaveOn = True;
     program->settings.AutosavePeriod = 1;
     w.startSettingsApplication();
-    w.Timer1_Timer();
-    EXPECT_TRUE(w.Timer2->isActive());
-    EXPECT_EQ(w.Timer2->interval(), 1000);
+    w.applySettingsNow();
+    EXPECT_TRUE(autosaveTimer(w)->isActive());
+    EXPECT_EQ(autosaveTimer(w)->interval(), 1000);
     // The first tick, a second later, saves.
     QDeadlineTimer deadline(3000);
     while (fileBytes(QStringLiteral("doc.txt")) == "old" && !deadline.hasExpired())
@@ -240,18 +242,18 @@ TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
 using NotificationArea = TrayWindow;
 
 TEST_F(NotificationArea, TheIconWaitsUnseenUntilTheWindowIsMinimized) {
-    Form1& w = trayWindow(traySettings());
-    ASSERT_NE(w.Pennic1, nullptr);
-    EXPECT_EQ(w.Pennic1->objectName(), QStringLiteral("Pennic1"));
-    EXPECT_EQ(w.Pennic1->TextToolTip(), QStringLiteral("Калькулятор"));
-    EXPECT_FALSE(w.Pennic1->ErrorMessage());
-    EXPECT_FALSE(w.Pennic1->isVisible());
+    MainWindow& w = trayWindow(traySettings());
+    ASSERT_NE(trayIcon(w), nullptr);
+    EXPECT_EQ(trayIcon(w)->objectName(), QStringLiteral("Pennic1"));
+    EXPECT_EQ(trayIcon(w)->TextToolTip(), QStringLiteral("Калькулятор"));
+    EXPECT_FALSE(trayIcon(w)->ErrorMessage());
+    EXPECT_FALSE(trayIcon(w)->isVisible());
     EXPECT_TRUE(area.icons.empty());
     EXPECT_FALSE(w.trayIconShown());
 }
 
 TEST_F(NotificationArea, MinimizeToTheIconAndDoubleClickBack) {
-    Form1& w = trayWindow(traySettings());
+    MainWindow& w = trayWindow(traySettings());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         minimize();
@@ -271,11 +273,11 @@ TEST_F(NotificationArea, MinimizeToTheIconAndDoubleClickBack) {
 }
 
 TEST_F(NotificationArea, RightClickShowsThePopupAtThePointer) {
-    Form1& w = trayWindow(traySettings());
+    MainWindow& w = trayWindow(traySettings());
     minimize();
     rightClickIcon();
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].menu, w.menu.MNUPOPUP);
+    EXPECT_EQ(popups[0].menu, subMenu(w, "MNUPOPUP"));
     EXPECT_EQ(popups[0].at, QCursor::pos());
     EXPECT_TRUE(popups[0].iconBusy);
     // Nothing chosen: still in the notification area.
@@ -300,7 +302,7 @@ TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
          {Row{"mnupopmax", true, Qt::WindowMaximized}, Row{"mnupopnorm", true, Qt::WindowNoState},
           Row{"mnupopopt", false, Qt::WindowMinimized}}) {
         SCOPED_TRACE(row.item);
-        Form1& w = trayWindow(traySettings());
+        MainWindow& w = trayWindow(traySettings());
         minimize();
         ASSERT_NE(area.only(), nullptr);
         choose(row.item);
@@ -323,7 +325,7 @@ TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
 TEST_F(NotificationArea, HelpShowsTheAboutWindowAndRemovesTheIcon) {
     RecordingRouter router;
     program->setRouter(&router);
-    Form1& w = trayWindow(traySettings());
+    MainWindow& w = trayWindow(traySettings());
     minimize();
     choose("mnupophelp");
     program->setRouter(nullptr);
@@ -335,7 +337,7 @@ TEST_F(NotificationArea, HelpShowsTheAboutWindowAndRemovesTheIcon) {
 }
 
 TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
-    Form1& w = trayWindow(traySettings());
+    MainWindow& w = trayWindow(traySettings());
     minimize();
     fake.prompts.messageAnswers = {MsgResult::No};
     choose("mnupopexit");
@@ -353,7 +355,7 @@ TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
     ASSERT_EQ(fake.prompts.messages().size(), 3u);
     EXPECT_EQ(fake.prompts.messages()[1].text, ExitQuestion);
     EXPECT_TRUE(program->SkipExitQuestions);
-    EXPECT_FALSE(w.Timer3->isActive());
+    EXPECT_FALSE(clockTimer(w)->isActive());
     // The icon goes with the control.
     form.reset();
     EXPECT_TRUE(area.icons.empty());
@@ -362,13 +364,13 @@ TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
 TEST_F(NotificationArea, StartingMinimizedEndsVisibleWithTheIconUntilItIsUsed) {
     SettingsRecord s = traySettings();
     s.StartState = 1;
-    Form1& w = trayWindow(s);
+    MainWindow& w = trayWindow(s);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isMinimized());
     ASSERT_NE(area.only(), nullptr);
     // Showing it again and another settings application leave it so.
     w.show();
-    w.Timer1_Timer();
+    w.applySettingsNow();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isMinimized());
     EXPECT_NE(area.only(), nullptr);
@@ -390,7 +392,7 @@ TEST_F(NotificationArea, StartingMinimizedEndsVisibleWithTheIconUntilItIsUsed) {
 }
 
 TEST_F(NotificationArea, WithoutAlwaysTrayMinimizingStaysInTheTaskbar) {
-    Form1& w = trayWindow(usableSettings());
+    MainWindow& w = trayWindow(usableSettings());
     minimize();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isMinimized());
@@ -400,7 +402,7 @@ TEST_F(NotificationArea, WithoutAlwaysTrayMinimizingStaysInTheTaskbar) {
 
 TEST_F(NotificationArea, WithoutANotificationAreaTheWindowStaysMinimized) {
     area.available = false;
-    Form1& w = trayWindow(traySettings());
+    MainWindow& w = trayWindow(traySettings());
     minimize();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isMinimized());
@@ -409,7 +411,7 @@ TEST_F(NotificationArea, WithoutANotificationAreaTheWindowStaysMinimized) {
 
     // Restoring asks the area for nothing: removing an icon it never showed
     // would bring up the control's failure box.
-    w.Pennic1_LeftDblClick();
+    emit trayIcon(w)->LeftDblClick();
     EXPECT_EQ(w.windowState(), Qt::WindowNoState);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(area.calls, 1);
