@@ -3,21 +3,39 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <unistd.h>
 
 namespace korvel {
 
+namespace {
+
+// "constants.calc." or "options.calc." and six letters or digits: the name the
+// atomic save gives its temporary file. Checked by hand: a regular expression
+// would load its engine into every start.
+bool isSaveName(const QString& name) {
+    QStringView rest;
+    for (const QLatin1String file :
+         {QLatin1String("constants.calc."), QLatin1String("options.calc.")})
+        if (name.startsWith(file))
+            rest = QStringView(name).mid(file.size());
+    if (rest.size() != 6)
+        return false;
+    for (const QChar c : rest)
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
 int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt) {
-    static const QRegularExpression saveName(
-        QStringLiteral("^(constants|options)\\.calc\\.[A-Za-z0-9]{6}$"));
     const QDir dir(folder);
     int removed = 0;
-    const QFileInfoList entries =
-        dir.entryInfoList({QStringLiteral("*.calc.??????")}, QDir::Files | QDir::Hidden);
+    // No name filter: QDir turns one into a regular expression as well.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !saveName.match(entry.fileName()).hasMatch())
+        if (entry.isSymLink() || !entry.isFile() || !isSaveName(entry.fileName()))
             continue;
         if (entry.lastModified() >= startedAt)
             continue;
