@@ -49,7 +49,10 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
       memory_(*this, program.settings, *program.platform.prompts, *program.platform.clipboard),
       constants_(*this, program.settings, *program.platform.prompts, program.folder,
                  program.regional),
-      tray_(*this, program.settings) {
+      tray_(*this, program.settings), frame_(*this, [this] {
+          tray_.applyMinimizeRule();
+          program_.router().closeReference();
+      }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Калькулятор"));
 
@@ -179,6 +182,29 @@ void MainWindow::connectMenu() {
     on(m.traySettings, [&tray] { tray.openSettingsFromTray(); });
     on(m.trayHelp, [&tray] { tray.openAboutFromTray(); });
     on(m.trayExit, [&tray] { tray.exitFromTray(); });
+}
+
+// ---- the frame: WindowFrame follows the window's own events ----
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    frame_.resized();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    frame_.moved();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    frame_.shown();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        frame_.stateChanged();
 }
 
 // ---- load step ----

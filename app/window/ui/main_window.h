@@ -14,13 +14,13 @@
 #include "window/tray_behaviour.h"
 #include "window/ui/main_menu.h"
 #include "window/ui/main_window_body.h"
+#include "window/ui/window_frame.h"
 
 #include "pennic.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QTimer;
 
@@ -51,14 +51,16 @@ public:
     std::function<void(QMenu& popup, const QPoint& at)> showPopup;
     // The window manager's frame around the client area; Qt's own unless a test
     // puts in a fake one.
-    std::function<QMargins()> frameSource;
+    void setFrameSource(std::function<QMargins()> source) {
+        frame_.frameSource = std::move(source);
+    }
 
     // Workspace, read back by tests and other windows.
     bool degrees() const { return calculator_.degrees(); }
     const QString& lastAnswer() const { return calculator_.lastAnswer(); }
     const MemoryCells& cells() const { return memory_.cells(); }
     Pane frontPane() const { return body_->frontPane(); }
-    bool fixedBorder() const { return fixedBorder_; }
+    bool fixedBorder() const { return frame_.fixedBorder(); }
     bool factorizing() const { return calculator_.factorizing(); }
     bool trayIconShown() const { return tray_.iconShown(); }
 
@@ -91,15 +93,13 @@ public:
 
     DocumentCommands& documentCommands() { return *documentCommands_; }
 
-    // The window's outer size and its change, in pixels. The outer size set
-    // holds also when the window manager's frame becomes known only later (after
-    // the window is mapped): the client area then follows, until the user resizes.
-    QSize outerSize() const;
-    void setOuterSize(const QSize& size);
-    QMargins frameMargins() const;
+    // The window's outer size and its change, in pixels (WindowFrame).
+    QSize outerSize() const { return frame_.outerSize(); }
+    void setOuterSize(const QSize& size) { frame_.setOuterSize(size); }
+    QMargins frameMargins() const { return frame_.frameMargins(); }
     // The window brought back from hidden or minimized (the About window's and the
     // settings dialog's way back): shown in its normal state.
-    void showAgain();
+    void showAgain() { frame_.showAgain(); }
 
 signals:
     // Each tick of the settings timer, whether the application succeeds or not.
@@ -152,10 +152,6 @@ private:
     void applySettingsTick();
     void applySettings(bool first);
     void settingsFailed();
-    void followFrame();
-    void liftFixedBorder();
-    void setStateUnlocked(Qt::WindowStates state);
-    void keepMinimumSize();
     bool askToClose(); // true when the user stays
     void storeGeometryAndWrite();
 
@@ -168,6 +164,7 @@ private:
     MemoryCommands memory_;
     ConstantCommands constants_;
     TrayBehaviour tray_;
+    WindowFrame frame_;
 
     MainWindowBody* body_ = nullptr;
     MainMenu menu_;
@@ -178,12 +175,6 @@ private:
     Pennic* trayIcon_ = nullptr;
 
     bool firstApplication_ = true;
-    bool fixedBorder_ = false;
-    // The outer size last set, with the frame and client size it was set with.
-    std::optional<QSize> wantedOuter_;
-    QMargins wantedFrame_;
-    QSize wantedClient_;
-    bool inResize_ = false;
     bool closePending_ = false;
 };
 

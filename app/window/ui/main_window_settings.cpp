@@ -41,7 +41,7 @@ void MainWindow::applySettings(bool first) {
 
     // A border fixed by the minimum-size snap holds only until the settings
     // apply again: their size and state are the user's choice.
-    liftFixedBorder();
+    frame_.liftFixedBorder();
 
     Qt::WindowStates state = windowState();
     if (s.StartState == 1)
@@ -51,7 +51,7 @@ void MainWindow::applySettings(bool first) {
     else if (s.StartState == 0)
         state &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state != windowState())
-        setStateUnlocked(state);
+        frame_.setStateUnlocked(state);
 
     s.AutosaveTicks = 0;
     settingsTimer_->stop();
