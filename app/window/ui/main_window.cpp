@@ -81,6 +81,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
             guarded(QStringLiteral("Timer2_Timer"), [this] { tray_.autosaveTick(); }));
     connect(clockTimer_, &QTimer::timeout, this,
             guarded(QStringLiteral("Timer3_Timer"), [this] { documentCommands_->timer3_tick(); }));
+    settingsApplication_ = std::make_unique<SettingsApplication>(
+        program_, *this, frame_, static_cast<SettingsApplicationHost&>(*this), *settingsTimer_,
+        *autosaveTimer_);
 
     // Design size, centred on the screen; the settings application sizes it.
     const TwipsPerPixel tpp = twipsPerPixel(this);
@@ -205,6 +208,21 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         frame_.stateChanged();
+}
+
+// ---- the settings application ----
+
+void MainWindow::startSettingsApplication() {
+    settingsTimer_->start();
+}
+
+void MainWindow::applySettingsNow() {
+    applySettingsTick();
+}
+
+void MainWindow::applySettingsTick() {
+    emit settingsTimerTicked();
+    settingsApplication_->tick();
 }
 
 // ---- load step ----

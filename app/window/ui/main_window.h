@@ -1,8 +1,9 @@
-// The main window: the menu bar over the two panes, the timers, the load step, the
-// settings application, the resize and close handlers. It is a view: the commands
-// live in window-free objects (CalculatorCommands, MemoryCommands,
-// ConstantCommands, TrayBehaviour, DocumentCommands) that reach it through the
-// host interfaces it implements.
+// The main window: the menu bar over the two panes, the timers, the load step and
+// the close handler. It is a view: the commands live in window-free objects
+// (CalculatorCommands, MemoryCommands, ConstantCommands, TrayBehaviour,
+// DocumentCommands) that reach it through the host interfaces it implements; its
+// frame and size rules are WindowFrame's, the settings timer's work is
+// SettingsApplication's.
 #pragma once
 
 #include "document/ui/document_commands.h"
@@ -14,6 +15,7 @@
 #include "window/tray_behaviour.h"
 #include "window/ui/main_menu.h"
 #include "window/ui/main_window_body.h"
+#include "window/ui/settings_application.h"
 #include "window/ui/window_frame.h"
 
 #include "pennic.h"
@@ -36,7 +38,8 @@ class MainWindow : public QMainWindow,
                    public CalculatorHost,
                    public MemoryHost,
                    public ConstantsHost,
-                   public TrayHost {
+                   public TrayHost,
+                   private SettingsApplicationHost {
     Q_OBJECT
 public:
     // trayArea and trayPrompts stand in for the desktop's notification area and
@@ -131,6 +134,11 @@ private:
     void showSavingBanner() override { body_->showSavingBanner(); }
     void hideSavingBanner() override;
     void saveDocument() override;
+    // SettingsApplicationHost.
+    void rebuildConstantsMenu() override { constants_.rebuildMenu(); }
+    void applyAppearance(const PaneAppearance& appearance) override {
+        body_->applyAppearance(appearance);
+    }
 
     void buildTray(std::unique_ptr<TrayBackend> area, std::unique_ptr<PennicPrompts> prompts);
     QTimer* newTimer(const char* name, const QString& procedure, void (MainWindow::*tick)());
@@ -150,8 +158,6 @@ private:
     void factorize();
     void showTrayMenu();
     void applySettingsTick();
-    void applySettings(bool first);
-    void settingsFailed();
     bool askToClose(); // true when the user stays
     void storeGeometryAndWrite();
 
@@ -165,6 +171,7 @@ private:
     ConstantCommands constants_;
     TrayBehaviour tray_;
     WindowFrame frame_;
+    std::unique_ptr<SettingsApplication> settingsApplication_;
 
     MainWindowBody* body_ = nullptr;
     MainMenu menu_;
@@ -174,7 +181,6 @@ private:
     // The notification-area icon, shown while the window is in the tray.
     Pennic* trayIcon_ = nullptr;
 
-    bool firstApplication_ = true;
     bool closePending_ = false;
 };
 
