@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -104,12 +105,18 @@ TEST(ErrorLogTest, UnwritableLogStillShowsTheBoxAndReturns) {
     EXPECT_NO_THROW(writeerror(prompts, clock, dir.filePath(QStringLiteral("gone/deeper")), 70,
                                QStringLiteral("Permission denied"),
                                QStringLiteral("mnusave_click")));
-    EXPECT_EQ(prompts.shown.size(), 1u);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Error: 70\r\nPermission denied"));
+    // Nothing is made on the way: no folder, no log.
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
     // error.txt being a folder: the open fails quietly too.
     QDir(dir.path()).mkdir(QStringLiteral("error.txt"));
     EXPECT_NO_THROW(
         writeerror(prompts, clock, dir.path(), 70, QStringLiteral("x"), QStringLiteral("y")));
-    EXPECT_EQ(prompts.shown.size(), 2u);
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].text, QStringLiteral("Error: 70\r\nx"));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("error.txt"))).isDir());
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("error.txt"))).isEmpty());
 }
 
 } // namespace

@@ -215,7 +215,9 @@ TEST_F(ConstantsFileTest, EmptyTruncatedAndGarbageFilesNeverCrash) {
     writeBytes(p, {});
     EXPECT_TRUE(ConstantsFile(folder()).readAll().empty());
     writeBytes(p, QByteArray(20, '\x01'));
-    EXPECT_NO_THROW(ConstantsFile(folder()).readAll());
+    // Shorter than the header: no constants, and the file stays as it was.
+    EXPECT_TRUE(ConstantsFile(folder()).readAll().empty());
+    EXPECT_EQ(fileBytes(p), QByteArray(20, '\x01'));
     // A header for one constant whose record is cut short: the rest reads as zeros.
     writeBytes(p, headerRecord(1) + QByteArray("pi   ") + testing::doubleBytes(2).left(3));
     auto cut = ConstantsFile(folder()).readAll();

@@ -223,7 +223,8 @@ TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
     document("old");
     w.setResultsText(QStringLiteral("new"));
 
-    // As the settings dialog's "Сохранить" leaves things: a new record, Timer1 started.
+    // As the settings dialog's "Сохранить" leaves things: a new record, the settings
+    // timer started.
     program->settings.AutosaveOn = True;
     program->settings.AutosavePeriod = 1;
     w.startSettingsApplication();

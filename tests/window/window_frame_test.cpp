@@ -25,7 +25,7 @@ protected:
         autosaveTimer(*form)->stop();
         clockTimer(*form)->stop();
         mapped = frameKnownBeforeMapping;
-        form->frameSource = [this] { return mapped ? frame : QMargins(); };
+        form->setFrameSource([this] { return mapped ? frame : QMargins(); });
         form->applySettingsNow();
         return *form;
     }

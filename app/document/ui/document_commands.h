@@ -32,7 +32,7 @@ public:
     void mnutime_click();
     void mnudate_click();
 
-    // Timer3: menu captions (and, through the clock face, the hands).
+    // Each tick of the clock timer: menu captions (and, through the clock face, the hands).
     void timer3_tick();
 
     // "Сохранить" with its outcome, for callers that must not go on after a failed

@@ -36,7 +36,7 @@ public:
     // with its menu check, an untitled document with its caption, and the date line as
     // the results pane.
     virtual void repeatLoadSteps() = 0;
-    // Captions of the menu items mnutime and mnudate.
+    // Captions of the menu items that show the time and the date.
     virtual void setClockCaptions(const QString& time, const QString& date) = 0;
 
     virtual SettingsRecord& settings() = 0;

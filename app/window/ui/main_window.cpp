@@ -49,7 +49,10 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
       memory_(*this, program.settings, *program.platform.prompts, *program.platform.clipboard),
       constants_(*this, program.settings, *program.platform.prompts, program.folder,
                  program.regional),
-      tray_(*this, program.settings) {
+      tray_(*this, program.settings), frame_(*this, [this] {
+          tray_.applyMinimizeRule();
+          program_.router().closeReference();
+      }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Калькулятор"));
 
@@ -78,6 +81,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
             guarded(QStringLiteral("Timer2_Timer"), [this] { tray_.autosaveTick(); }));
     connect(clockTimer_, &QTimer::timeout, this,
             guarded(QStringLiteral("Timer3_Timer"), [this] { documentCommands_->timer3_tick(); }));
+    settingsApplication_ = std::make_unique<SettingsApplication>(
+        program_, *this, frame_, static_cast<SettingsApplicationHost&>(*this), *settingsTimer_,
+        *autosaveTimer_);
 
     // Design size, centred on the screen; the settings application sizes it.
     const TwipsPerPixel tpp = twipsPerPixel(this);
@@ -179,6 +185,44 @@ void MainWindow::connectMenu() {
     on(m.traySettings, [&tray] { tray.openSettingsFromTray(); });
     on(m.trayHelp, [&tray] { tray.openAboutFromTray(); });
     on(m.trayExit, [&tray] { tray.exitFromTray(); });
+}
+
+// ---- the frame: WindowFrame follows the window's own events ----
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    frame_.resized();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    frame_.moved();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    frame_.shown();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        frame_.stateChanged();
+}
+
+// ---- the settings application ----
+
+void MainWindow::startSettingsApplication() {
+    settingsTimer_->start();
+}
+
+void MainWindow::applySettingsNow() {
+    applySettingsTick();
+}
+
+void MainWindow::applySettingsTick() {
+    emit settingsTimerTicked();
+    settingsApplication_->tick();
 }
 
 // ---- load step ----

@@ -1,8 +1,9 @@
-// The main window: the menu bar over the two panes, the timers, the load step, the
-// settings application, the resize and close handlers. It is a view: the commands
-// live in window-free objects (CalculatorCommands, MemoryCommands,
-// ConstantCommands, TrayBehaviour, DocumentCommands) that reach it through the
-// host interfaces it implements.
+// The main window: the menu bar over the two panes, the timers, the load step and
+// the close handler. It is a view: the commands live in window-free objects
+// (CalculatorCommands, MemoryCommands, ConstantCommands, TrayBehaviour,
+// DocumentCommands) that reach it through the host interfaces it implements; its
+// frame and size rules are WindowFrame's, the settings timer's work is
+// SettingsApplication's.
 #pragma once
 
 #include "document/ui/document_commands.h"
@@ -14,13 +15,14 @@
 #include "window/tray_behaviour.h"
 #include "window/ui/main_menu.h"
 #include "window/ui/main_window_body.h"
+#include "window/ui/settings_application.h"
+#include "window/ui/window_frame.h"
 
 #include "pennic.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QTimer;
 
@@ -36,7 +38,8 @@ class MainWindow : public QMainWindow,
                    public CalculatorHost,
                    public MemoryHost,
                    public ConstantsHost,
-                   public TrayHost {
+                   public TrayHost,
+                   private SettingsApplicationHost {
     Q_OBJECT
 public:
     // trayArea and trayPrompts stand in for the desktop's notification area and
@@ -51,14 +54,16 @@ public:
     std::function<void(QMenu& popup, const QPoint& at)> showPopup;
     // The window manager's frame around the client area; Qt's own unless a test
     // puts in a fake one.
-    std::function<QMargins()> frameSource;
+    void setFrameSource(std::function<QMargins()> source) {
+        frame_.frameSource = std::move(source);
+    }
 
     // Workspace, read back by tests and other windows.
     bool degrees() const { return calculator_.degrees(); }
     const QString& lastAnswer() const { return calculator_.lastAnswer(); }
     const MemoryCells& cells() const { return memory_.cells(); }
     Pane frontPane() const { return body_->frontPane(); }
-    bool fixedBorder() const { return fixedBorder_; }
+    bool fixedBorder() const { return frame_.fixedBorder(); }
     bool factorizing() const { return calculator_.factorizing(); }
     bool trayIconShown() const { return tray_.iconShown(); }
 
@@ -91,15 +96,13 @@ public:
 
     DocumentCommands& documentCommands() { return *documentCommands_; }
 
-    // The window's outer size and its change, in pixels. The outer size set
-    // holds also when the window manager's frame becomes known only later (after
-    // the window is mapped): the client area then follows, until the user resizes.
-    QSize outerSize() const;
-    void setOuterSize(const QSize& size);
-    QMargins frameMargins() const;
+    // The window's outer size and its change, in pixels (WindowFrame).
+    QSize outerSize() const { return frame_.outerSize(); }
+    void setOuterSize(const QSize& size) { frame_.setOuterSize(size); }
+    QMargins frameMargins() const { return frame_.frameMargins(); }
     // The window brought back from hidden or minimized (the About window's and the
     // settings dialog's way back): shown in its normal state.
-    void showAgain();
+    void showAgain() { frame_.showAgain(); }
 
 signals:
     // Each tick of the settings timer, whether the application succeeds or not.
@@ -131,6 +134,11 @@ private:
     void showSavingBanner() override { body_->showSavingBanner(); }
     void hideSavingBanner() override;
     void saveDocument() override;
+    // SettingsApplicationHost.
+    void rebuildConstantsMenu() override { constants_.rebuildMenu(); }
+    void applyAppearance(const PaneAppearance& appearance) override {
+        body_->applyAppearance(appearance);
+    }
 
     void buildTray(std::unique_ptr<TrayBackend> area, std::unique_ptr<PennicPrompts> prompts);
     QTimer* newTimer(const char* name, const QString& procedure, void (MainWindow::*tick)());
@@ -150,12 +158,6 @@ private:
     void factorize();
     void showTrayMenu();
     void applySettingsTick();
-    void applySettings(bool first);
-    void settingsFailed();
-    void followFrame();
-    void liftFixedBorder();
-    void setStateUnlocked(Qt::WindowStates state);
-    void keepMinimumSize();
     bool askToClose(); // true when the user stays
     void storeGeometryAndWrite();
 
@@ -168,6 +170,8 @@ private:
     MemoryCommands memory_;
     ConstantCommands constants_;
     TrayBehaviour tray_;
+    WindowFrame frame_;
+    std::unique_ptr<SettingsApplication> settingsApplication_;
 
     MainWindowBody* body_ = nullptr;
     MainMenu menu_;
@@ -177,13 +181,6 @@ private:
     // The notification-area icon, shown while the window is in the tray.
     Pennic* trayIcon_ = nullptr;
 
-    bool firstApplication_ = true;
-    bool fixedBorder_ = false;
-    // The outer size last set, with the frame and client size it was set with.
-    std::optional<QSize> wantedOuter_;
-    QMargins wantedFrame_;
-    QSize wantedClient_;
-    bool inResize_ = false;
     bool closePending_ = false;
 };
 

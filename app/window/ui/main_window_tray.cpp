@@ -74,7 +74,7 @@ void MainWindow::destroyTrayIcon() {
 }
 
 void MainWindow::restoreWindow(bool maximized) {
-    setStateUnlocked(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    frame_.setStateUnlocked(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     show();
     raise();
     activateWindow();

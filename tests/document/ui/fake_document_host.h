@@ -21,14 +21,14 @@ public:
     }
 
     QString mainText() const override { return main; }
-    // Like Text1's change handler: no CR LF pair survives in the main pane.
+    // Like the main pane's change handler: no CR LF pair survives in it.
     void setMainText(const QString& text) override {
         main = text;
         main.remove(QStringLiteral("\r\n"));
         ++mainWrites;
     }
     QString resultsText() const override { return results; }
-    // Like Text2's change handler: every write brings the results pane to the front.
+    // Like the results pane's change handler: every write brings it to the front.
     void setResultsText(const QString& text) override {
         results = text;
         mainCurrent = false;

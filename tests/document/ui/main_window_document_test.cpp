@@ -117,7 +117,7 @@ TEST_F(MainWindowDocument, TimeItemShowsTheResultsPaneAndTheTickSetsTheCaptions)
     EXPECT_TRUE(menuItem(*form, "mnuresultwindow")->isChecked());
 
     fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(15, 30, 0));
-    ASSERT_TRUE(QMetaObject::invokeMethod(clockTimer(*form), "timeout")); // one tick of Timer3
+    ASSERT_TRUE(QMetaObject::invokeMethod(clockTimer(*form), "timeout")); // one clock tick
     EXPECT_TRUE(menuItem(*form, "mnutime")->text().contains(QStringLiteral("15:30:00")));
     EXPECT_TRUE(menuItem(*form, "mnudate")->text().contains(QStringLiteral("09.01.2026")));
     EXPECT_EQ(clockFace(*form)->hands().hour, clockHandsAt(QTime(15, 30, 0)).hour);

@@ -1,11 +1,9 @@
-// The main window's outer size against the window manager's frame, the smallest
-// size it may have, and its states.
-#include "window/ui/main_window.h"
+#include "window/ui/window_frame.h"
 
 #include "services/qt/twips.h"
 #include "window/window_geometry.h"
 
-#include <QResizeEvent>
+#include <QWidget>
 
 namespace korvel {
 
@@ -22,30 +20,34 @@ QMargins qtFrameMargins(const QWidget& window) {
 
 } // namespace
 
-QMargins MainWindow::frameMargins() const {
-    return frameSource ? frameSource() : qtFrameMargins(*this);
+WindowFrame::WindowFrame(QWidget& window, std::function<void()> onMinimized)
+    : window_(window), onMinimized_(std::move(onMinimized)) {}
+
+QMargins WindowFrame::frameMargins() const {
+    return frameSource ? frameSource() : qtFrameMargins(window_);
 }
 
-QSize MainWindow::outerSize() const {
-    return size().grownBy(frameMargins());
+QSize WindowFrame::outerSize() const {
+    return window_.size().grownBy(frameMargins());
 }
 
-void MainWindow::setOuterSize(const QSize& outer) {
+void WindowFrame::setOuterSize(const QSize& outer) {
     wantedOuter_ = outer;
     wantedFrame_ = frameMargins();
     wantedClient_ = clientSizeFor(outer, wantedFrame_);
     if (fixedBorder_)
-        setFixedSize(wantedClient_);
+        window_.setFixedSize(wantedClient_);
     else
-        resize(wantedClient_);
+        window_.resize(wantedClient_);
 }
 
-void MainWindow::followFrame() {
+void WindowFrame::followFrame() {
     // A window manager tells the frame only once the window is mapped (Qt sees it
     // with the move that follows): the outer size set before then is made good.
-    if (!wantedOuter_ || !isVisible() || (windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+    if (!wantedOuter_ || !window_.isVisible() ||
+        (window_.windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
         return;
-    if (size() != wantedClient_) {
+    if (window_.size() != wantedClient_) {
         wantedOuter_.reset(); // resized since, by the user or the window manager
         return;
     }
@@ -53,63 +55,57 @@ void MainWindow::followFrame() {
         setOuterSize(*wantedOuter_);
 }
 
-void MainWindow::liftFixedBorder() {
+void WindowFrame::liftFixedBorder() {
     if (!fixedBorder_)
         return;
     fixedBorder_ = false;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void MainWindow::setStateUnlocked(Qt::WindowStates state) {
+void WindowFrame::setStateUnlocked(Qt::WindowStates state) {
     // A fixed border holds the size; it does not forbid maximizing.
     if (state & Qt::WindowMaximized)
         liftFixedBorder();
-    setWindowState(state);
+    window_.setWindowState(state);
 }
 
-void MainWindow::showAgain() {
+void WindowFrame::showAgain() {
     // Minimized and hidden (in the notification area, its icon gone) nothing
     // would be left to click.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    if (window_.isMinimized())
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+    window_.show();
+    window_.raise();
+    window_.activateWindow();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
+void WindowFrame::resized() {
     followFrame();
     keepMinimumSize();
 }
 
-void MainWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
+void WindowFrame::moved() {
     followFrame();
 }
 
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
+void WindowFrame::shown() {
     followFrame();
     keepMinimumSize();
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepMinimumSize();
+void WindowFrame::stateChanged() {
+    keepMinimumSize();
 }
 
-void MainWindow::keepMinimumSize() {
+void WindowFrame::keepMinimumSize() {
     if (inResize_)
         return;
     inResize_ = true;
-    if (isMinimized()) {
-        tray_.applyMinimizeRule();
-        program_.router().closeReference();
-    } else if (!isMaximized() && !isFullScreen() && isVisible()) {
-        const TwipsPerPixel tpp = twipsPerPixel(this);
+    if (window_.isMinimized()) {
+        onMinimized_();
+    } else if (!window_.isMaximized() && !window_.isFullScreen() && window_.isVisible()) {
+        const TwipsPerPixel tpp = twipsPerPixel(&window_);
         const QSize smallest = tpp.size(MainWindowMinimumWidth, MainWindowMinimumHeight);
         const QSize outer = outerSize();
         if (outer.width() < smallest.width() || outer.height() < smallest.height()) {

@@ -1,0 +1,56 @@
+// The main window's outer size against the window manager's frame, the smallest
+// size it may have, the border fixed by that smallest size, and its states.
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+#include <Qt>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace korvel {
+
+class WindowFrame {
+public:
+    // onMinimized runs when a size check finds the window minimized.
+    WindowFrame(QWidget& window, std::function<void()> onMinimized);
+
+    // The window manager's frame around the client area; Qt's own unless a test
+    // puts in a fake one.
+    std::function<QMargins()> frameSource;
+
+    // The window's outer size and its change, in pixels. The outer size set
+    // holds also when the window manager's frame becomes known only later (after
+    // the window is mapped): the client area then follows, until the user resizes.
+    QSize outerSize() const;
+    void setOuterSize(const QSize& size);
+    QMargins frameMargins() const;
+    bool fixedBorder() const { return fixedBorder_; }
+    void liftFixedBorder();
+    void setStateUnlocked(Qt::WindowStates state);
+    // The window brought back from hidden or minimized, in its normal state.
+    void showAgain();
+
+    // The window's own events, after Qt's handling of them.
+    void resized();
+    void moved();
+    void shown();
+    void stateChanged();
+
+private:
+    void followFrame();
+    void keepMinimumSize();
+
+    QWidget& window_;
+    std::function<void()> onMinimized_;
+    bool fixedBorder_ = false;
+    // The outer size last set, with the frame and client size it was set with.
+    std::optional<QSize> wantedOuter_;
+    QMargins wantedFrame_;
+    QSize wantedClient_;
+    bool inResize_ = false;
+};
+
+} // namespace korvel
