@@ -224,7 +224,7 @@ TEST(Rewriting, StreamedNamesMatchWholeTextReplacement) {
 }
 
 // Names made of what number texts are made of, so later constants feed on the texts
-// of earlier ones and on the seams between them and the original text; many of
+// of earlier ones and on the seams between them and the text as it was typed; many of
 // them, so most are found through the name table rather than tried in turn.
 TEST(Rewriting, ConstantsMatchTheLiteralReplacementWhenNamesFeedOnEachOther) {
     std::mt19937 rng(17);
