@@ -36,58 +36,49 @@ inline std::uint64_t hashStep(std::uint64_t h, char16_t c) {
 }
 constexpr std::uint64_t HashSeed = 0xcbf29ce484222325ull;
 
-// Occurrences of `key` (folded) in `t`, leftmost first, never overlapping: the
-// matches a whole-text replace makes. Stops after `limit` of them.
-std::size_t countMatches(std::u16string_view t, std::u16string_view key, std::size_t limit) {
-    const std::size_t n = t.size();
+// The next occurrence of `key` (folded) in `t` at or after `from`; npos if none.
+// Stepping past each match gives the leftmost, never overlapping matches a
+// whole-text replace makes.
+std::size_t nextMatch(std::u16string_view t, std::u16string_view key, std::size_t from) {
     const std::size_t m = key.size();
     const char16_t first = key[0];
-    std::size_t count = 0;
-    for (std::size_t i = 0; i + m <= n;) {
-        if (folded(t[i]) == first) {
-            std::size_t k = 1;
-            while (k < m && folded(t[i + k]) == key[k])
-                ++k;
-            if (k == m) {
-                if (++count >= limit)
-                    return count;
-                i += m;
-                continue;
-            }
-        }
-        ++i;
+    for (std::size_t i = from; i + m <= t.size(); ++i) {
+        if (folded(t[i]) != first)
+            continue;
+        std::size_t k = 1;
+        while (k < m && folded(t[i + k]) == key[k])
+            ++k;
+        if (k == m)
+            return i;
     }
+    return std::u16string_view::npos;
+}
+
+// How many matches there are, stopping after `limit` of them.
+std::size_t countMatches(std::u16string_view t, std::u16string_view key, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t i = nextMatch(t, key, 0); i != std::u16string_view::npos && count < limit;
+         i = nextMatch(t, key, i + key.size()))
+        ++count;
     return count;
 }
 
 void replaceMatches(std::u16string_view t, std::u16string_view key, std::u16string_view by,
                     std::size_t count, QString& out) {
-    const std::size_t n = t.size();
-    const std::size_t m = key.size();
-    const qsizetype length = static_cast<qsizetype>(n) +
-                             static_cast<qsizetype>(count) *
-                                 (static_cast<qsizetype>(by.size()) - static_cast<qsizetype>(m));
+    const qsizetype length = static_cast<qsizetype>(t.size()) +
+                             static_cast<qsizetype>(count) * (static_cast<qsizetype>(by.size()) -
+                                                              static_cast<qsizetype>(key.size()));
     requireTextLength(length);
     out.resize(length);
     char16_t* w = reinterpret_cast<char16_t*>(out.data());
-    const char16_t first = key[0];
     std::size_t from = 0;
-    for (std::size_t i = 0; i + m <= n;) {
-        if (folded(t[i]) == first) {
-            std::size_t k = 1;
-            while (k < m && folded(t[i + k]) == key[k])
-                ++k;
-            if (k == m) {
-                w = std::copy(t.data() + from, t.data() + i, w);
-                w = std::copy(by.begin(), by.end(), w);
-                i += m;
-                from = i;
-                continue;
-            }
-        }
-        ++i;
+    for (std::size_t i = nextMatch(t, key, 0); i != std::u16string_view::npos;
+         i = nextMatch(t, key, from)) {
+        w = std::copy(t.data() + from, t.data() + i, w);
+        w = std::copy(by.begin(), by.end(), w);
+        from = i + key.size();
     }
-    std::copy(t.data() + from, t.data() + n, w);
+    std::copy(t.data() + from, t.data() + t.size(), w);
 }
 
 // The distinct folded names, each with the file positions of its constants.
