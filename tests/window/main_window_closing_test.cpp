@@ -25,15 +25,6 @@ protected:
             texts << b.text;
         return texts;
     }
-    QString document(const QByteArray& bytes) {
-        const QString path = QDir(folder).filePath(QStringLiteral("doc.txt"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        program->settings.DocumentPath = path.leftJustified(256);
-        return path;
-    }
 };
 
 TEST_F(Closing, NoKeepsTheWindowAndTheNextCloseAsksAgain) {

@@ -78,17 +78,6 @@ protected:
         onPopup = nullptr;
     }
 
-    // A titled document whose file holds `bytes`.
-    QString document(const QByteArray& bytes) {
-        const QString path = QDir(folder).filePath(QStringLiteral("doc.txt"));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        program->settings.DocumentPath = path.leftJustified(256);
-        return path;
-    }
-
     FakeNotificationArea area;
     FakeTrayBackend* icon = nullptr;
     PromptLog trayLog;

@@ -61,15 +61,21 @@ public:
     algebra::BusyIndicator& busyIndicator() override { return busy; }
 };
 
-TEST(CalculatorCommands, EvaluatesThePaneAndReportsAFailureUnderItsProcedure) {
+// The calculator commands over a fake window, an empty program folder and a
+// seeded engine.
+class CalculatorCommandsTest : public ::testing::Test {
+protected:
     QTemporaryDir dir;
     FakePlatform fake;
     SettingsRecord settings = usableSettings();
-    engine::Engine engine(1);
-    Evaluator evaluator(engine, dir.path(), Regional::russian());
+    engine::Engine engine{1};
+    Evaluator evaluator{engine, dir.path(), Regional::russian()};
     FakeCalculatorHost host;
-    CalculatorCommands calc(host, evaluator, settings, fake.prompts, fake.clipboard,
-                            Regional::russian());
+    CalculatorCommands calc{host,         evaluator,      settings,
+                            fake.prompts, fake.clipboard, Regional::russian()};
+};
+
+TEST_F(CalculatorCommandsTest, EvaluatesThePaneAndReportsAFailureUnderItsProcedure) {
 
     host.main = QStringLiteral("2+3");
     calc.evaluate();
@@ -86,15 +92,7 @@ TEST(CalculatorCommands, EvaluatesThePaneAndReportsAFailureUnderItsProcedure) {
     EXPECT_EQ(calc.lastAnswer(), QStringLiteral("5,0")); // a failure keeps the last answer
 }
 
-TEST(CalculatorCommands, AngleMeasureAndCopyToResultsFollowTheirRules) {
-    QTemporaryDir dir;
-    FakePlatform fake;
-    SettingsRecord settings = usableSettings();
-    engine::Engine engine(1);
-    Evaluator evaluator(engine, dir.path(), Regional::russian());
-    FakeCalculatorHost host;
-    CalculatorCommands calc(host, evaluator, settings, fake.prompts, fake.clipboard,
-                            Regional::russian());
+TEST_F(CalculatorCommandsTest, AngleMeasureAndCopyToResultsFollowTheirRules) {
 
     calc.useDegrees();
     EXPECT_TRUE(calc.degrees());

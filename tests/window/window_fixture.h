@@ -63,6 +63,17 @@ protected:
         a->trigger();
     }
 
+    // A titled document whose file holds `bytes`.
+    QString document(const QByteArray& bytes) {
+        const QString path = QDir(folder).filePath(QStringLiteral("doc.txt"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        program->settings.DocumentPath = path.leftJustified(256);
+        return path;
+    }
+
     QByteArray fileBytes(const QString& name) const {
         QFile f(QDir(folder).filePath(name));
         if (!f.open(QIODevice::ReadOnly))
