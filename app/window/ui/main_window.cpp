@@ -80,7 +80,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
     connect(autosaveTimer_, &QTimer::timeout, this,
             guarded(QStringLiteral("Timer2_Timer"), [this] { tray_.autosaveTick(); }));
     connect(clockTimer_, &QTimer::timeout, this,
-            guarded(QStringLiteral("Timer3_Timer"), [this] { documentCommands_->timer3_tick(); }));
+            guarded(QStringLiteral("Timer3_Timer"), [this] { documentCommands_->clockTick(); }));
     settingsApplication_ = std::make_unique<SettingsApplication>(
         program_, *this, frame_, static_cast<SettingsApplicationHost&>(*this), *settingsTimer_,
         *autosaveTimer_);
@@ -127,26 +127,26 @@ void MainWindow::connectMenu() {
                 }));
     };
     DocumentCommands* doc = documentCommands_.get();
-    auto document = [&on, doc](QAction* action, void (DocumentCommands::*handler)()) {
+    auto document = [&on, doc](QAction* action, auto handler) {
         on(action, [doc, handler] { (doc->*handler)(); });
     };
     const MainMenu& m = menu_;
 
-    document(m.newDocument, &DocumentCommands::mnunew_click);
-    document(m.openDocument, &DocumentCommands::mnuopen_click);
-    document(m.saveDocument, &DocumentCommands::mnusave_click);
-    document(m.saveDocumentAs, &DocumentCommands::mnusaveas_click);
-    document(m.print, &DocumentCommands::mnuprint_click);
+    document(m.newDocument, &DocumentCommands::newDocument);
+    document(m.openDocument, &DocumentCommands::openDocument);
+    document(m.saveDocument, &DocumentCommands::saveDocument);
+    document(m.saveDocumentAs, &DocumentCommands::saveDocumentAs);
+    document(m.print, &DocumentCommands::printDocument);
     on(m.exit, [this] { close(); });
     on(m.shutDown, [this] { shutDown(); });
 
-    document(m.cut, &DocumentCommands::mnucut_click);
-    document(m.copy, &DocumentCommands::mnucopy_click);
-    document(m.paste, &DocumentCommands::mnupaste_click);
-    document(m.clearClipboard, &DocumentCommands::mnuclearbuf_click);
-    document(m.clearPane, &DocumentCommands::mnurefresh_click);
-    document(m.time, &DocumentCommands::mnutime_click);
-    document(m.date, &DocumentCommands::mnudate_click);
+    document(m.cut, &DocumentCommands::cutSelection);
+    document(m.copy, &DocumentCommands::copySelection);
+    document(m.paste, &DocumentCommands::pasteClipboard);
+    document(m.clearClipboard, &DocumentCommands::clearClipboard);
+    document(m.clearPane, &DocumentCommands::clearCurrentPane);
+    document(m.time, &DocumentCommands::appendTime);
+    document(m.date, &DocumentCommands::appendDate);
 
     CalculatorCommands& calc = calculator_;
     on(m.evaluate, [&calc] { calc.evaluate(); });

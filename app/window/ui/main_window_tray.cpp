@@ -94,7 +94,7 @@ void MainWindow::hideSavingBanner() {
 }
 
 void MainWindow::saveDocument() {
-    documentCommands_->mnusave_click();
+    documentCommands_->saveDocument();
 }
 
 } // namespace korvel
