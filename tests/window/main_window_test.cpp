@@ -123,9 +123,10 @@ TEST_F(Panes, PositionsAndSelectionsCountLineBreaksAsTwoCharacters) {
     c.setPosition(4); // before "d" in the widget's terms
     c.setPosition(7, QTextCursor::KeepAnchor);
     resultsPane(w)->setTextCursor(c);
-    EXPECT_EQ(w.selectionStart(false), 5);
-    EXPECT_EQ(w.selectionLength(false), 4);
-    EXPECT_EQ(w.selectedText(false), QStringLiteral("d\r\ne"));
+    // "Вырезать" sees the selection from 5, four characters long.
+    trigger("mnucut");
+    EXPECT_EQ(fake.clipboard.content, QStringLiteral("d\r\ne"));
+    EXPECT_EQ(w.resultsText(), QStringLiteral("ab\r\ncf"));
     // No-break spaces survive the round trip.
     w.setResultsText(QStringLiteral("1\u00A0000"));
     EXPECT_EQ(w.resultsText(), QStringLiteral("1\u00A0000"));

@@ -41,11 +41,11 @@ protected:
         settingsTimer(*form)->stop();
         autosaveTimer(*form)->stop();
         clockTimer(*form)->stop();
-        form->showPopup = [this](QMenu& menu, const QPoint& at) {
+        form->setTrayPopup([this](QMenu& menu, const QPoint& at) {
             popups.push_back({&menu, at, trayIcon(*form)->busy()});
             if (onPopup)
                 onPopup(menu);
-        };
+        });
         form->applySettingsNow();
         return *form;
     }

@@ -51,7 +51,7 @@ void DocumentCommands::setDocumentPath(const QString& path) {
 
 // ---- "Файл" ----
 
-void DocumentCommands::mnunew_click() {
+void DocumentCommands::newDocument() {
     if (!trimSpaces(host_.resultsText()).isEmpty()) {
         const MsgResult answer =
             platform_.prompts->messageBox(QStringLiteral("Файл не сохранён, сохранить?"),
@@ -67,7 +67,7 @@ void DocumentCommands::mnunew_click() {
     host_.repeatLoadSteps();
 }
 
-void DocumentCommands::mnuopen_click() {
+void DocumentCommands::openDocument() {
     CdlgEx& d = host_.windowDialogs();
     try {
         prepareFileDialog(QStringLiteral("Открыть текстовый файл"));
@@ -84,10 +84,6 @@ void DocumentCommands::mnuopen_click() {
     }
 }
 
-void DocumentCommands::mnusave_click() {
-    saveDocument();
-}
-
 DocumentCommands::SaveOutcome DocumentCommands::saveDocument() {
     if (isUntitled(host_.settings().DocumentPath))
         return saveDocumentAs();
@@ -102,10 +98,6 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocument() {
         host_.windowDialogs().writeerror(f.number, f.description, QStringLiteral("mnusave_click"));
         return SaveOutcome::Failed;
     }
-}
-
-void DocumentCommands::mnusaveas_click() {
-    saveDocumentAs();
 }
 
 DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
@@ -136,7 +128,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
     }
 }
 
-void DocumentCommands::mnuprint_click() {
+void DocumentCommands::printDocument() {
     CdlgEx& d = host_.windowDialogs();
     try {
         printWithChosenFont(d, platform_, host_.window(), host_.resultsText());
@@ -147,7 +139,7 @@ void DocumentCommands::mnuprint_click() {
 
 // ---- "Правка" ----
 
-void DocumentCommands::mnucut_click() {
+void DocumentCommands::cutSelection() {
     const bool main = host_.mainPaneCurrent();
     platform_.clipboard->setText(host_.selectedText(main));
     const QString text = main ? host_.mainText() : host_.resultsText();
@@ -159,11 +151,11 @@ void DocumentCommands::mnucut_click() {
         host_.setResultsText(cut);
 }
 
-void DocumentCommands::mnucopy_click() {
+void DocumentCommands::copySelection() {
     platform_.clipboard->setText(host_.selectedText(host_.mainPaneCurrent()));
 }
 
-void DocumentCommands::mnupaste_click() {
+void DocumentCommands::pasteClipboard() {
     const bool main = host_.mainPaneCurrent();
     const QString text = main ? host_.mainText() : host_.resultsText();
     // The clipboard's text goes in front of the selection, which stays.
@@ -175,26 +167,26 @@ void DocumentCommands::mnupaste_click() {
         host_.setResultsText(pasted);
 }
 
-void DocumentCommands::mnuclearbuf_click() {
+void DocumentCommands::clearClipboard() {
     platform_.clipboard->clear();
 }
 
-void DocumentCommands::mnurefresh_click() {
+void DocumentCommands::clearCurrentPane() {
     if (host_.mainPaneCurrent())
         host_.setMainText(QString());
     else
         host_.setResultsText(QString());
 }
 
-void DocumentCommands::mnutime_click() {
+void DocumentCommands::appendTime() {
     host_.appendResultsText(Crlf + timeText(now().time()));
 }
 
-void DocumentCommands::mnudate_click() {
+void DocumentCommands::appendDate() {
     host_.appendResultsText(Crlf + dateText(now().date()));
 }
 
-void DocumentCommands::timer3_tick() {
+void DocumentCommands::clockTick() {
     const QDateTime t = now();
     host_.setClockCaptions(timeText(t.time()), dateText(t.date()));
     if (ClockFace* face = host_.clockFace())

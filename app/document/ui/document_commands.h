@@ -18,31 +18,29 @@ public:
     DocumentCommands(DocumentHost& host, const Platform& platform, const Regional& regional,
                      QString programFolder);
 
-    void mnunew_click();
-    void mnuopen_click();
-    void mnusave_click();
-    void mnusaveas_click();
-    void mnuprint_click();
+    // "Сохранить" and "Сохранить как" say how they ended, for callers that must not
+    // go on after a failed write (the close handler, "Новый"): the pane would
+    // otherwise be lost. Failures are already reported through writeerror.
+    enum class SaveOutcome { Saved, Cancelled, Failed };
 
-    void mnucut_click();
-    void mnucopy_click();
-    void mnupaste_click();
-    void mnuclearbuf_click();
-    void mnurefresh_click();
-    void mnutime_click();
-    void mnudate_click();
+    void newDocument();
+    void openDocument();
+    SaveOutcome saveDocument();
+    SaveOutcome saveDocumentAs();
+    void printDocument();
+
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void clearClipboard();
+    void clearCurrentPane();
+    void appendTime();
+    void appendDate();
 
     // Each tick of the clock timer: menu captions (and, through the clock face, the hands).
-    void timer3_tick();
-
-    // "Сохранить" with its outcome, for callers that must not go on after a failed
-    // write (the close handler, "Новый"): the pane would otherwise be lost.
-    // Failures are already reported through writeerror when this returns.
-    enum class SaveOutcome { Saved, Cancelled, Failed };
-    SaveOutcome saveDocument();
+    void clockTick();
 
 private:
-    SaveOutcome saveDocumentAs();
     void prepareFileDialog(const QString& title);
     void setDocumentPath(const QString& path);
     QDateTime now() const;

@@ -45,7 +45,7 @@ bool MainWindow::askToClose() {
         case MsgResult::Yes:
             // A save that failed (full disk, lost folder) has been reported; closing now
             // would lose the results pane. A cancelled name dialog still lets it close.
-            if (documentCommands_->saveDocument() == DocumentCommands::SaveOutcome::Failed)
+            if (documentCommands_.saveDocument() == DocumentCommands::SaveOutcome::Failed)
                 cancel = true;
             break;
         case MsgResult::No:
@@ -73,7 +73,7 @@ void MainWindow::storeGeometryAndWrite() {
         writeSettings(program_.folder, program_.settings);
     } catch (const Failure& f) {
         // The record stays in memory as it is; closing goes on.
-        windowDialogs().writeerror(f.number, f.description, QStringLiteral("Form_Unload"));
+        hosts_.windowDialogs().writeerror(f.number, f.description, QStringLiteral("Form_Unload"));
     }
 }
 

@@ -10,7 +10,7 @@ TEST_F(EditingCommands, CutWithEmptySelectionPutsEmptyTextAndKeepsThePane) {
     host.main = QStringLiteral("2+3");
     host.mainSelection = {1, 0};
     fake.clipboard.content = QStringLiteral("old");
-    commands.mnucut_click();
+    commands.cutSelection();
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_EQ(host.main, QStringLiteral("2+3"));
 }
@@ -21,13 +21,13 @@ TEST_F(EditingCommands, CutRemovesTheSelectionOfTheCurrentPaneOnly) {
     host.mainSelection = {2, 2};
     host.resultsSelection = {5, 3};
 
-    commands.mnucut_click();
+    commands.cutSelection();
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("3*"));
     EXPECT_EQ(host.main, QStringLiteral("2+4"));
     EXPECT_EQ(host.results, QStringLiteral("line one\r\nline two"));
 
     host.mainCurrent = false;
-    commands.mnucut_click();
+    commands.cutSelection();
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("one"));
     EXPECT_EQ(host.results, QStringLiteral("line \r\nline two"));
     EXPECT_EQ(host.main, QStringLiteral("2+4"));
@@ -37,7 +37,7 @@ TEST_F(EditingCommands, CopyPutsTheSelectionAndLeavesThePane) {
     host.mainCurrent = false;
     host.results = QStringLiteral("x=12,5");
     host.resultsSelection = {2, 4};
-    commands.mnucopy_click();
+    commands.copySelection();
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("12,5"));
     EXPECT_EQ(host.results, QStringLiteral("x=12,5"));
     EXPECT_EQ(host.resultsWrites, 0);
@@ -67,7 +67,7 @@ TEST_F(EditingCommands, PasteInsertsInFrontOfTheSelection) {
         host.main = c.text;
         host.mainSelection = {c.start, c.length};
         fake.clipboard.content = c.clipboard;
-        commands.mnupaste_click();
+        commands.pasteClipboard();
         EXPECT_EQ(host.main, c.expected);
     }
 }
@@ -77,7 +77,7 @@ TEST_F(EditingCommands, PasteIntoTheResultsPaneKeepsLineBreaks) {
     host.results = QStringLiteral("ab");
     host.resultsSelection = {1, 0};
     fake.clipboard.content = QStringLiteral("1\r\n2");
-    commands.mnupaste_click();
+    commands.pasteClipboard();
     EXPECT_EQ(host.results, QStringLiteral("a1\r\n2b"));
 }
 
@@ -87,26 +87,26 @@ TEST_F(EditingCommands, CutAndPasteWorkBeyondSixteenBitPositions) {
     host.mainCurrent = false;
     host.results = text;
     host.resultsSelection = {40000, 3};
-    commands.mnucut_click();
+    commands.cutSelection();
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("XYZ"));
     EXPECT_EQ(host.results, QString(69997, QLatin1Char('a')));
 
     host.resultsSelection = {69000, 0};
-    commands.mnupaste_click();
+    commands.pasteClipboard();
     EXPECT_EQ(host.results.size(), 70000);
     EXPECT_EQ(host.results.mid(69000, 3), QStringLiteral("XYZ"));
 
     const QString big(100000, QLatin1Char('b'));
     fake.clipboard.content = big;
     host.resultsSelection = {0, 0};
-    commands.mnupaste_click();
+    commands.pasteClipboard();
     EXPECT_EQ(host.results.size(), 170000);
     EXPECT_TRUE(host.results.startsWith(big));
 }
 
 TEST_F(EditingCommands, ClearClipboard) {
     fake.clipboard.content = QStringLiteral("x");
-    commands.mnuclearbuf_click();
+    commands.clearClipboard();
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_EQ(fake.clipboard.clears, 1);
 }
@@ -115,13 +115,13 @@ TEST_F(EditingCommands, ClearCurrentPaneEmptiesOnlyThatPane) {
     host.main = QStringLiteral("1+1");
     host.results = QStringLiteral("answers");
     host.mainCurrent = false;
-    commands.mnurefresh_click();
+    commands.clearCurrentPane();
     EXPECT_EQ(host.results, QString());
     EXPECT_EQ(host.main, QStringLiteral("1+1"));
 
     host.results = QStringLiteral("answers");
     host.mainCurrent = true;
-    commands.mnurefresh_click();
+    commands.clearCurrentPane();
     EXPECT_EQ(host.main, QString());
     EXPECT_EQ(host.results, QStringLiteral("answers"));
 }
@@ -130,12 +130,12 @@ TEST_F(EditingCommands, TimeAndDateItemsAppendToTheResultsPaneAndShowIt) {
     fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(9, 5, 7));
     host.results = QStringLiteral("x=1");
     host.mainCurrent = true;
-    commands.mnutime_click();
+    commands.appendTime();
     EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07"));
     EXPECT_FALSE(host.mainCurrent);
 
     host.mainCurrent = true;
-    commands.mnudate_click();
+    commands.appendDate();
     EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07\r\n09.01.2026"));
     EXPECT_FALSE(host.mainCurrent);
 }
@@ -143,7 +143,7 @@ TEST_F(EditingCommands, TimeAndDateItemsAppendToTheResultsPaneAndShowIt) {
 TEST_F(EditingCommands, ClockTickSetsTheCaptionsAndMovesTheHands) {
     EXPECT_EQ(host.timeCaption, QStringLiteral("00:00:00"));
     fake.clock.current = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58));
-    commands.timer3_tick();
+    commands.clockTick();
     EXPECT_EQ(host.timeCaption, QStringLiteral("23:59:58"));
     EXPECT_EQ(host.dateCaption, QStringLiteral("31.12.2026"));
     const ClockHands expected = clockHandsAt(QTime(23, 59, 58));

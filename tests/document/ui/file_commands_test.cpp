@@ -31,7 +31,7 @@ TEST_F(FileCommands, SaveWritesTheLinesWithCrLfAndOneFinalLineBreak) {
     const QString captionBefore = host.caption;
     host.results = QStringLiteral("2+2=4\r\nОтвет: 5");
 
-    commands.mnusave_click();
+    commands.saveDocument();
 
     expectNoFailure();
     EXPECT_EQ(readBytes(file),
@@ -42,7 +42,7 @@ TEST_F(FileCommands, SaveWritesTheLinesWithCrLfAndOneFinalLineBreak) {
     // Opening it again shows both lines and the file's final line break.
     fake.dialogs.openAnswers.push_back(file);
     host.results.clear();
-    commands.mnuopen_click();
+    commands.openDocument();
     EXPECT_EQ(host.results, QStringLiteral("2+2=4\r\nОтвет: 5\r\n"));
 }
 
@@ -51,14 +51,14 @@ TEST_F(FileCommands, SaveWritesLinesAsAWidgetHandsThemOutWithCrLf) {
     writeBytes(file, "");
     setDocument(file);
     host.results = QStringLiteral("a\nb\r\nc\n");
-    commands.mnusave_click();
+    commands.saveDocument();
     EXPECT_EQ(readBytes(file), QByteArray("a\r\nb\r\nc\r\n\r\n"));
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledDocumentAsksForAName) {
     host.results = QStringLiteral("1");
     fake.dialogs.saveAnswers.push_back(path("first"));
-    commands.mnusave_click();
+    commands.saveDocument();
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.saveRequests[0].title, QStringLiteral("Сохранить в текстовый файл"));
     EXPECT_EQ(readBytes(path("first.txt")), QByteArray("1\r\n"));
@@ -69,7 +69,7 @@ TEST_F(FileCommands, SaveOfARemovedFileReportsFileNotFoundAndWritesNothing) {
     const QString file = path("gone.txt");
     setDocument(file);
     host.results = QStringLiteral("answer");
-    commands.mnusave_click();
+    commands.saveDocument();
     expectOneFailure(53, QStringLiteral("File not found"), QStringLiteral("mnusave_click"));
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(documentPath(), file);
@@ -80,7 +80,7 @@ TEST_F(FileCommands, SaveReplacesTheFileWithoutTouchingOthersBesideIt) {
     writeBytes(file, "old\r\n");
     setDocument(file);
     host.results = QStringLiteral("new");
-    commands.mnusave_click();
+    commands.saveDocument();
     EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.txt")});
@@ -92,11 +92,11 @@ TEST_F(FileCommands, PaneThatWindows1251CannotHoldIsSavedAsUtf8WithAMark) {
     setDocument(file);
     const QString text = QStringLiteral("x² ≈ 2,5 ∑ 日本");
     host.results = text;
-    commands.mnusave_click();
+    commands.saveDocument();
     EXPECT_EQ(readBytes(file), QByteArray("\xEF\xBB\xBF") + text.toUtf8() + "\r\n");
 
     fake.dialogs.openAnswers.push_back(file);
-    commands.mnuopen_click();
+    commands.openDocument();
     EXPECT_EQ(host.results, text + QStringLiteral("\r\n"));
 }
 
@@ -129,7 +129,7 @@ TEST_F(FileCommands, OpenShowsTheTextAsThePaneHoldsIt) {
         host.results = QStringLiteral("previous");
         host.mainCurrent = true;
         fake.dialogs.openAnswers.push_back(file);
-        commands.mnuopen_click();
+        commands.openDocument();
         EXPECT_EQ(host.results, c.shown);
         EXPECT_FALSE(host.mainCurrent);
         EXPECT_EQ(documentPath(), file);
@@ -142,7 +142,7 @@ TEST_F(FileCommands, OpenShowsTheTextAsThePaneHoldsIt) {
 TEST_F(FileCommands, OpenSetsUpTheDialogOfTheWindow) {
     fake.dialogs.openAnswers.push_back(path("a.txt"));
     host.dialogs.CancelError = false;
-    commands.mnuopen_click();
+    commands.openDocument();
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.openRequests[0].title, QStringLiteral("Открыть текстовый файл"));
     EXPECT_EQ(fake.dialogs.openRequests[0].owner, host.window());
@@ -155,7 +155,7 @@ TEST_F(FileCommands, OpenOfANameThatDoesNotExistCreatesAnEmptyDocument) {
     const QString file = path("new name.txt");
     host.results = QStringLiteral("previous");
     fake.dialogs.openAnswers.push_back(file);
-    commands.mnuopen_click();
+    commands.openDocument();
     expectNoFailure();
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(readBytes(file), QByteArray());
@@ -165,7 +165,7 @@ TEST_F(FileCommands, OpenOfANameThatDoesNotExistCreatesAnEmptyDocument) {
 
 TEST_F(FileCommands, OpenCancelledIsReportedAndChangesNothing) {
     host.results = QStringLiteral("kept");
-    commands.mnuopen_click(); // the dialog's queue is empty: cancelled
+    commands.openDocument(); // the dialog's queue is empty: cancelled
     expectOneFailure(32755, QStringLiteral("Cancel was selected"), QStringLiteral("mnuopen_Click"));
     EXPECT_EQ(host.results, QStringLiteral("kept"));
     EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
@@ -175,7 +175,7 @@ TEST_F(FileCommands, OpenCancelledIsReportedAndChangesNothing) {
 TEST_F(FileCommands, OpenInAMissingFolderIsReportedAndKeepsThePane) {
     host.results = QStringLiteral("kept");
     fake.dialogs.openAnswers.push_back(path("no such folder/doc.txt"));
-    commands.mnuopen_click();
+    commands.openDocument();
     expectOneFailure(76, QStringLiteral("Path not found"), QStringLiteral("mnuopen_Click"));
     EXPECT_EQ(host.results, QStringLiteral("kept"));
     EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
@@ -194,7 +194,7 @@ TEST_F(FileCommands, SaveAsAppendsTxtUnlessTheNameEndsInLowerCaseTxt) {
         SCOPED_TRACE(chosen.toStdString());
         host.results = QStringLiteral("x=1");
         fake.dialogs.saveAnswers.push_back(path(chosen));
-        commands.mnusaveas_click();
+        commands.saveDocumentAs();
         EXPECT_EQ(readBytes(path(written)), QByteArray("x=1\r\n"));
         EXPECT_EQ(host.dialogs.FileName, path(written));
         EXPECT_EQ(documentPath(), path(written));
@@ -208,7 +208,7 @@ TEST_F(FileCommands, SaveAsAppendsTxtUnlessTheNameEndsInLowerCaseTxt) {
 TEST_F(FileCommands, CaptionAfterSaveAsIsTheFullPathOfTheFile) {
     host.results = QStringLiteral("1");
     fake.dialogs.saveAnswers.push_back(path("report"));
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     EXPECT_EQ(host.caption,
               QStringLiteral("Калькулятор - ") + documentPathField(path("report.txt")));
     EXPECT_EQ(trimTrailingSpaces(host.caption),
@@ -222,7 +222,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAnsweredNoShowsTheDialogAgain) {
     host.results = QStringLiteral("new");
     fake.dialogs.saveAnswers.push_back(file);
     fake.prompts.messageAnswers = {MsgResult::No, MsgResult::Ok};
-    commands.mnusaveas_click(); // the second dialog is cancelled
+    commands.saveDocumentAs(); // the second dialog is cancelled
 
     ASSERT_EQ(fake.dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.saveRequests[1].fileName, file);
@@ -244,7 +244,7 @@ TEST_F(FileCommands, SaveAsOntoAnExistingFileAnsweredYesReplacesItsWholeContent)
     host.results = QStringLiteral("new");
     fake.dialogs.saveAnswers.push_back(file);
     fake.prompts.messageAnswers = {MsgResult::Yes};
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     expectNoFailure();
     EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
     EXPECT_EQ(documentPath(), file);
@@ -255,7 +255,7 @@ TEST_F(FileCommands, SaveAsCancelledIsReportedAndKeepsThePath) {
     const QString file = path("doc.txt");
     writeBytes(file, "old\r\n");
     setDocument(file);
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     expectOneFailure(32755, QStringLiteral("Cancel was selected"),
                      QStringLiteral("mnusaveas_click"));
     EXPECT_EQ(documentPath(), file);
@@ -267,7 +267,7 @@ TEST_F(FileCommands, SaveAsIntoAFolderThatCannotExistIsReported) {
     writeBytes(path("plain"), "x");
     host.results = QStringLiteral("1");
     fake.dialogs.saveAnswers.push_back(path("plain/doc"));
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     expectOneFailure(76, QStringLiteral("Path not found"), QStringLiteral("mnusaveas_click"));
     EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
     EXPECT_EQ(readBytes(path("plain")), QByteArray("x"));
@@ -277,7 +277,7 @@ TEST_F(FileCommands, SaveAsOfAFolderNameIsReported) {
     QDir(dir.path()).mkdir(QStringLiteral("folder.txt"));
     host.results = QStringLiteral("1");
     fake.dialogs.saveAnswers.push_back(path("folder.txt"));
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     expectOneFailure(75, QStringLiteral("Path/File access error"),
                      QStringLiteral("mnusaveas_click"));
     EXPECT_TRUE(QFileInfo(path("folder.txt")).isDir());
@@ -291,11 +291,11 @@ TEST_F(FileCommands, LongPathIsKeptWholeSoSavingGoesToTheChosenFile) {
     const QString file = folder + QStringLiteral("/doc.txt");
     host.results = QStringLiteral("first");
     fake.dialogs.saveAnswers.push_back(file);
-    commands.mnusaveas_click();
+    commands.saveDocumentAs();
     EXPECT_EQ(documentPath(), file);
 
     host.results = QStringLiteral("second");
-    commands.mnusave_click();
+    commands.saveDocument();
     expectNoFailure();
     EXPECT_EQ(readBytes(file), QByteArray("second\r\n"));
 }
@@ -307,7 +307,7 @@ TEST_F(FileCommands, NewAsksToSaveAndCancellingTheDialogStillClearsBothPanes) {
     host.results = QStringLiteral("answers");
     fake.clipboard.content = QStringLiteral("clip");
     fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
-    commands.mnunew_click();
+    commands.newDocument();
 
     const auto boxes = fake.prompts.messages();
     ASSERT_GE(boxes.size(), 1u);
@@ -330,7 +330,7 @@ TEST_F(FileCommands, NewAsksToSaveAndCancellingTheDialogStillClearsBothPanes) {
 TEST_F(FileCommands, NewWithBlankPaneAsksNothing) {
     host.results = QStringLiteral("    ");
     fake.clipboard.content = QStringLiteral("clip");
-    commands.mnunew_click();
+    commands.newDocument();
     EXPECT_TRUE(fake.prompts.shown.empty());
     EXPECT_EQ(host.results, DateLine);
     EXPECT_EQ(fake.clipboard.content, QString());
@@ -342,7 +342,7 @@ TEST_F(FileCommands, NewAnsweredNoDiscardsThePane) {
     setDocument(file);
     host.results = QStringLiteral("unsaved");
     fake.prompts.messageAnswers = {MsgResult::No};
-    commands.mnunew_click();
+    commands.newDocument();
     EXPECT_EQ(readBytes(file), QByteArray("old\r\n"));
     EXPECT_EQ(host.results, DateLine);
     EXPECT_TRUE(isUntitled(host.settings().DocumentPath));
@@ -354,7 +354,7 @@ TEST_F(FileCommands, NewAnsweredYesSavesATitledDocumentFirst) {
     setDocument(file);
     host.results = QStringLiteral("latest");
     fake.prompts.messageAnswers = {MsgResult::Yes};
-    commands.mnunew_click();
+    commands.newDocument();
     expectNoFailure();
     EXPECT_EQ(readBytes(file), QByteArray("latest\r\n"));
     EXPECT_EQ(host.results, DateLine);
@@ -367,7 +367,7 @@ TEST_F(FileCommands, NewKeepsThePanesWhenTheSaveItAskedForFailed) {
     host.results = QStringLiteral("only copy");
     fake.clipboard.content = QStringLiteral("clip");
     fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::Ok};
-    commands.mnunew_click();
+    commands.newDocument();
     expectOneFailure(53, QStringLiteral("File not found"), QStringLiteral("mnusave_click"));
     EXPECT_EQ(host.results, QStringLiteral("only copy"));
     EXPECT_EQ(host.main, QStringLiteral("1+1"));
@@ -386,7 +386,7 @@ TEST_F(FileCommands, PrintSendsThePaneWithTheChosenFont) {
     chosen.italic = true;
     chosen.color = 0x0000FF;
     fake.dialogs.fontAnswers.push_back(chosen);
-    commands.mnuprint_click();
+    commands.printDocument();
 
     expectNoFailure();
     EXPECT_EQ(host.dialogs.DialogTitle, QStringLiteral("Выберите настройки шрифта для печати"));
@@ -416,7 +416,7 @@ TEST_F(FileCommands, WithoutAPrinterPrintWritesAPdfFileInTheChosenColour) {
     setDocument(path("notes.txt"));
     host.dialogs.FileName = path("notes.txt");
 
-    print.mnuprint_click();
+    print.printDocument();
 
     expectNoFailure();
     const QString pdf = path("results.pdf");
@@ -435,7 +435,7 @@ TEST_F(FileCommands, WithoutAPrinterPrintWritesAPdfFileInTheChosenColour) {
 TEST_F(FileCommands, PrintCancelledPrintsNothingEvenOnTheFirstUse) {
     host.results = QStringLiteral("text");
     ASSERT_FALSE(host.dialogs.CancelError); // nothing has set it yet
-    commands.mnuprint_click();
+    commands.printDocument();
     expectOneFailure(32755, QStringLiteral("Cancel was selected"),
                      QStringLiteral("mnuprint_click"));
     EXPECT_TRUE(fake.printer.calls.empty());
@@ -445,7 +445,7 @@ TEST_F(FileCommands, PrinterFailureIsReported) {
     host.results = QStringLiteral("text");
     fake.dialogs.fontAnswers.push_back(FontChoice{QStringLiteral("Serif"), 100});
     fake.printer.fail = true;
-    commands.mnuprint_click();
+    commands.printDocument();
     expectOneFailure(482, QStringLiteral("Printer error"), QStringLiteral("mnuprint_click"));
 }
 
@@ -458,7 +458,7 @@ TEST_F(FileCommands, SaveKeepsTheFilesPermissionsAndFollowsALink) {
     ASSERT_TRUE(QFile::link(target, path("link.txt")));
     setDocument(path("link.txt"));
     host.results = QStringLiteral("new");
-    commands.mnusave_click();
+    commands.saveDocument();
     expectNoFailure();
     EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
     EXPECT_EQ(readBytes(target), QByteArray("new\r\n"));
