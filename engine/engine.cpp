@@ -134,7 +134,7 @@ constexpr ArithmeticOps kArithmetic;
 // same result as the general operators; false means "use the general path".
 // The operator and the subtypes are data, not branches: in long arithmetic
 // they change at random from one step to the next.
-inline bool fastArithmetic(BinaryOp op, Value& left, const Value& right) {
+[[gnu::always_inline]] inline bool fastArithmetic(BinaryOp op, Value& left, const Value& right) {
     const int k = kArithmetic.index[static_cast<unsigned>(op) & 31];
     const unsigned a = static_cast<unsigned>(left.type());
     const unsigned b = static_cast<unsigned>(right.type());
@@ -198,7 +198,7 @@ struct Engine::State {
     }
 
     void applyTop();
-    void reduce(std::uint8_t upTo) {
+    [[gnu::always_inline]] void reduce(std::uint8_t upTo) {
         while (!ops.empty() && ops.back().precedence <= upTo) {
             const Pending& p = ops.back();
             if (p.kind == PendingKind::Binary && !fault &&

@@ -98,7 +98,7 @@ public:
     // `OperandDue` orders the tests for the likelier token (a number where an
     // operand is due, an operator otherwise); the token read is the same.
     // Throws AbortFault for characters and literals that cannot start a token.
-    template <bool OperandDue = false> void next(Token& t) {
+    template <bool OperandDue = false> [[gnu::always_inline]] void next(Token& t) {
         if (peeked_) {
             peeked_ = false;
             t = ahead_;
@@ -145,36 +145,39 @@ private:
         t.kind = Tok::Number;
         t.overflow = false;
         t.begin = p_;
-        const Unit* q = p_;
         std::uint64_t m = 0;
+        std::size_t fraction = 0; // digits after the point
+        bool point = false;
+        const Unit* q = p_;
         do
             m = m * 10 + static_cast<unsigned>(*q++ - u'0');
         while (q < end_ && digit(*q));
         const Unit* wholeEnd = q;
-        const bool point = q < end_ && *q == u'.';
+        point = q < end_ && *q == u'.';
         if (point) {
             ++q;
             while (q < end_ && digit(*q))
                 m = m * 10 + static_cast<unsigned>(*q++ - u'0');
+            fraction = static_cast<std::size_t>(q - wholeEnd - 1);
         }
-        const std::ptrdiff_t digits = (q - p_) - point;
+        if ((q - p_) - point > 15) {
+            scanNumber(t);
+            return;
+        }
         // Only E and e give 0x65 with the 0x20 bit set.
-        if (digits > 15 || (q < end_ && (*q | 0x20) == u'e')) {
+        if (q < end_ && (*q | 0x20) == u'e') {
             scanNumber(t);
             return;
         }
         p_ = q;
         t.end = q;
-        if (point) {
-            // As scanNumber: the exact digits divided by an exact power of ten,
-            // one correctly rounded operation.
-            t.num = static_cast<double>(m) / kPow10[q - wholeEnd - 1];
-            t.numType = VarType::Double;
-        } else {
-            t.num = static_cast<double>(m);
-            t.numType =
-                m <= 32767 ? VarType::Integer : (m <= 2147483647 ? VarType::Long : VarType::Double);
-        }
+        // As scanNumber: the exact digits divided by an exact power of ten, one
+        // correctly rounded operation (by 1 for a whole number). Whole literals
+        // are Integer or Long by magnitude, with a point always Double.
+        t.num = static_cast<double>(m) / kPow10[fraction];
+        static constexpr VarType kTypes[] = {VarType::Integer, VarType::Long, VarType::Double,
+                                             VarType::Double, VarType::Double};
+        t.numType = kTypes[(m > 32767) + (m > 2147483647) + 2 * point];
     }
 
     Token scan();
