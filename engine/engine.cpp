@@ -35,7 +35,8 @@ struct Pending {
 
 struct CallFrame {
     const FunctionInfo* function; // nullptr: not a known function
-    std::u16string_view name;
+    std::size_t nameAt;           // the name's place in the text
+    std::size_t nameLength;
     std::size_t valueBase;
 };
 
@@ -81,80 +82,88 @@ struct BinaryTable {
 };
 constexpr BinaryTable kBinary;
 
-std::u16string unquote(std::u16string_view raw) {
+template <class Unit> std::u16string unquote(const Unit* raw, const Unit* end) {
     std::u16string s;
-    s.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        s.push_back(raw[i]);
-        if (raw[i] == u'"')
-            ++i; // a doubled quote stands for one
+    s.reserve(static_cast<std::size_t>(end - raw));
+    for (; raw < end; ++raw) {
+        s.push_back(*raw);
+        if (*raw == u'"')
+            ++raw; // a doubled quote stands for one
     }
     return s;
 }
 
-bool isWholeNumber(VarType t) {
-    return t == VarType::Integer || t == VarType::Long;
+// A name of the text as the function table and the messages take it: UTF-16
+// text is used in place, Latin-1 text widened into `scratch`.
+inline std::u16string_view wide(const char16_t* begin, std::size_t length, std::u16string&) {
+    return {begin, length};
 }
+inline std::u16string_view wide(const unsigned char* begin, std::size_t length,
+                                std::u16string& scratch) {
+    scratch.assign(begin, begin + length);
+    return scratch;
+}
+
+// Which subtypes the fast path takes, by VarType number: 1 whole (Integer,
+// Long), 2 Double.
+struct FastTypes {
+    std::uint8_t kinds[32] = {};
+    constexpr FastTypes() {
+        kinds[static_cast<int>(VarType::Integer)] = 1;
+        kinds[static_cast<int>(VarType::Long)] = 1;
+        kinds[static_cast<int>(VarType::Double)] = 2;
+    }
+};
+constexpr FastTypes kFastTypes;
+
+// + - * / by BinaryOp number as an index into the four results; -1: not one of them.
+struct ArithmeticOps {
+    std::int8_t index[32] = {};
+    constexpr ArithmeticOps() {
+        for (std::int8_t& i : index)
+            i = -1;
+        index[static_cast<int>(BinaryOp::Add)] = 0;
+        index[static_cast<int>(BinaryOp::Sub)] = 1;
+        index[static_cast<int>(BinaryOp::Mul)] = 2;
+        index[static_cast<int>(BinaryOp::Div)] = 3;
+    }
+};
+constexpr ArithmeticOps kArithmetic;
 
 // The common case of + - * / on Integer, Long and Double operands, with the
 // same result as the general operators; false means "use the general path".
-inline bool fastArithmetic(BinaryOp op, Value& left, const Value& right) {
-    const VarType a = left.type();
-    const VarType b = right.type();
-    const bool wa = isWholeNumber(a);
-    const bool wb = isWholeNumber(b);
-    if (!(wa || a == VarType::Double) || !(wb || b == VarType::Double))
+// The operator and the subtypes are data, not branches: in long arithmetic
+// they change at random from one step to the next.
+[[gnu::always_inline]] inline bool fastArithmetic(BinaryOp op, Value& left, const Value& right) {
+    const int k = kArithmetic.index[static_cast<unsigned>(op) & 31];
+    const unsigned a = static_cast<unsigned>(left.type());
+    const unsigned b = static_cast<unsigned>(right.type());
+    const unsigned ka = kFastTypes.kinds[a & 31];
+    const unsigned kb = kFastTypes.kinds[b & 31];
+    if (k < 0 || a > 31 || b > 31 || ka == 0 || kb == 0)
         return false;
     const double x = ValueAccess::num(left);
     const double y = ValueAccess::num(right);
-    if (wa && wb && op != BinaryOp::Div) {
-        const auto i = static_cast<std::int64_t>(x);
-        const auto j = static_cast<std::int64_t>(y);
-        std::int64_t r = 0;
-        switch (op) {
-        case BinaryOp::Add:
-            r = i + j;
-            break;
-        case BinaryOp::Sub:
-            r = i - j;
-            break;
-        case BinaryOp::Mul:
-            r = i * j;
-            break;
-        default:
-            return false;
-        }
-        const bool isLong = a == VarType::Long || b == VarType::Long;
-        VarType t = VarType::Double;
-        if (!isLong && r >= -32768 && r <= 32767)
+    // Whole operands are at most 2^31 in size, so their sum, difference and
+    // product are exact in 64 bits, and rounding that to a double gives the
+    // same as the double operation rounds the exact result to.
+    const double results[4] = {x + y, x - y, x * y, x / y};
+    double r = results[k];
+    const bool division = k == 3;
+    if (!std::isfinite(r) || (division && y == 0))
+        return false; // the general path reports the overflow or the division by zero
+    VarType t = VarType::Double;
+    if ((ka & kb & 1) && !division) {
+        const bool isLong =
+            a == static_cast<unsigned>(VarType::Long) || b == static_cast<unsigned>(VarType::Long);
+        const bool fitsInteger = r >= -32768 && r <= 32767;
+        const bool fitsLong = r >= INT32_MIN && r <= INT32_MAX;
+        t = fitsLong ? VarType::Long : VarType::Double;
+        if (fitsInteger && !isLong)
             t = VarType::Integer;
-        else if (r >= INT32_MIN && r <= INT32_MAX)
-            t = VarType::Long;
-        ValueAccess::setNumber(left, t, static_cast<double>(r));
-        return true;
+        r += 0.0; // a whole zero is +0, as the 64-bit result converts: 0 * -5 is not -0
     }
-    double r = 0;
-    switch (op) {
-    case BinaryOp::Add:
-        r = x + y;
-        break;
-    case BinaryOp::Sub:
-        r = x - y;
-        break;
-    case BinaryOp::Mul:
-        r = x * y;
-        break;
-    case BinaryOp::Div:
-        if (y == 0)
-            return false;
-        r = x / y;
-        break;
-    default:
-        return false;
-    }
-    if (!std::isfinite(r))
-        return false; // the general path reports the overflow
-    ValueAccess::setNumber(left, VarType::Double, r);
+    ValueAccess::setNumber(left, t, r);
     return true;
 }
 
@@ -173,7 +182,9 @@ struct Engine::State {
     // The first run-time failure; afterwards the rest is only checked for syntax.
     std::optional<RuntimeFault> fault;
 
-    Value run(std::u16string_view text);
+    std::u16string nameScratch; // a Latin-1 name widened
+
+    template <class Unit> Value run(const Unit* text, const Unit* textEnd);
 
     void record(RuntimeFault&& f) {
         if (!fault)
@@ -187,7 +198,7 @@ struct Engine::State {
     }
 
     void applyTop();
-    void reduce(std::uint8_t upTo) {
+    [[gnu::always_inline]] void reduce(std::uint8_t upTo) {
         while (!ops.empty() && ops.back().precedence <= upTo) {
             const Pending& p = ops.back();
             if (p.kind == PendingKind::Binary && !fault &&
@@ -201,6 +212,7 @@ struct Engine::State {
     }
     void call(const FunctionInfo* function, std::u16string_view name, std::size_t base);
     void releaseMemory();
+    template <class Unit> EvalResult evaluate(const Unit* text, const Unit* textEnd);
 };
 
 void Engine::State::applyTop() {
@@ -248,7 +260,7 @@ void Engine::State::call(const FunctionInfo* function, std::u16string_view name,
     values.push_back(std::move(result));
 }
 
-Value Engine::State::run(std::u16string_view text) {
+template <class Unit> Value Engine::State::run(const Unit* text, const Unit* textEnd) {
     ops.clear();
     values.clear();
     calls.clear();
@@ -257,21 +269,33 @@ Value Engine::State::run(std::u16string_view text) {
     stringBudget = kStringBudget;
     copyBudget = kCopyBudget;
 
-    Lexer lex(text);
-    Token t = lex.next();
+    Lexer<Unit> lex(text, textEnd);
+    typename Lexer<Unit>::Token t;
+    lex.next(t);
+    auto name = [&](const Unit* begin, std::size_t length) {
+        return wide(begin, length, nameScratch);
+    };
+    auto tokenText = [&] { return name(t.begin, static_cast<std::size_t>(t.end - t.begin)); };
+    auto frameName = [&](const CallFrame& f) {
+        return f.function ? std::u16string_view() : name(text + f.nameAt, f.nameLength);
+    };
     while (t.kind == Tok::Newline)
-        t = lex.next();
+        lex.next(t);
     if (t.kind == Tok::End)
         return Value();
 
     bool expectOperand = true;
     bool callJustOpened = false;
-    for (;; t = lex.next()) {
+    // The first token has been read; each later one is read where it is
+    // known whether an operand or an operator is due.
+    for (bool first = true;; first = false) {
         if (expectOperand) {
+            if (!first)
+                lex.template next<true>(t);
             const bool justOpened = callJustOpened;
             callJustOpened = false;
-            switch (t.kind) {
-            case Tok::Number: {
+            // Numbers first, as a plain test: most operands are numbers.
+            if (t.kind == Tok::Number) {
                 Value& v = values.emplace_back();
                 if (t.overflow)
                     record(RuntimeFault{err::Overflow, std::u16string(describe(err::Overflow))});
@@ -280,8 +304,9 @@ Value Engine::State::run(std::u16string_view text) {
                 expectOperand = false;
                 continue;
             }
+            switch (t.kind) {
             case Tok::String:
-                values.push_back(Value::string(unquote(t.text())));
+                values.push_back(Value::string(unquote(t.begin, t.end)));
                 expectOperand = false;
                 continue;
             case Tok::True:
@@ -300,7 +325,7 @@ Value Engine::State::run(std::u16string_view text) {
             case Tok::Nothing:
                 // There are no objects, so the one object literal cannot be used.
                 try {
-                    failNamed(err::ObjectRequired, t.text());
+                    failNamed(err::ObjectRequired, tokenText());
                 } catch (RuntimeFault& f) {
                     record(std::move(f));
                 }
@@ -308,21 +333,22 @@ Value Engine::State::run(std::u16string_view text) {
                 expectOperand = false;
                 continue;
             case Tok::Name: {
-                const FunctionInfo* fn = findFunction(t.text());
+                const FunctionInfo* fn = findFunction(tokenText());
                 if (lex.peek().kind == Tok::LParen) {
-                    lex.next();
+                    lex.dropPeeked();
                     push({PendingKind::Call, BinaryOp::Add, kBarrier,
                           static_cast<std::uint32_t>(calls.size())});
-                    calls.push_back({fn, t.text(), values.size()});
+                    calls.push_back({fn, static_cast<std::size_t>(t.begin - text),
+                                     static_cast<std::size_t>(t.end - t.begin), values.size()});
                     ++openBarriers;
                     callJustOpened = true;
                     continue;
                 }
                 if (fn) {
-                    call(fn, t.text(), values.size());
+                    call(fn, {}, values.size());
                 } else {
                     try {
-                        failNamed(err::VariableUndefined, t.text());
+                        failNamed(err::VariableUndefined, tokenText());
                     } catch (RuntimeFault& f) {
                         record(std::move(f));
                     }
@@ -350,7 +376,7 @@ Value Engine::State::run(std::u16string_view text) {
                     ops.pop_back();
                     calls.pop_back();
                     --openBarriers;
-                    call(frame.function, frame.name, frame.valueBase);
+                    call(frame.function, frameName(frame), frame.valueBase);
                     expectOperand = false;
                     continue;
                 }
@@ -361,6 +387,8 @@ Value Engine::State::run(std::u16string_view text) {
         }
 
         // An operand is complete: an operator, a closing bracket or the end follows.
+        if (!first)
+            lex.next(t);
         if (const BinaryInfo& bin = kBinary[t.kind]; bin.precedence != 0) {
             reduce(bin.precedence);
             push({PendingKind::Binary, bin.op, bin.precedence, 0});
@@ -378,7 +406,7 @@ Value Engine::State::run(std::u16string_view text) {
             if (open.kind == PendingKind::Call) {
                 const CallFrame frame = calls[open.call];
                 calls.pop_back();
-                call(frame.function, frame.name, frame.valueBase);
+                call(frame.function, frameName(frame), frame.valueBase);
             }
             continue;
         }
@@ -395,7 +423,7 @@ Value Engine::State::run(std::u16string_view text) {
             if (openBarriers > 0)
                 abortWith(err::ExpectedRightParen);
             while (t.kind == Tok::Newline)
-                t = lex.next();
+                lex.next(t);
             if (t.kind != Tok::End)
                 abortWith(err::ExpectedEndOfStatement);
             break;
@@ -428,10 +456,10 @@ Engine::Engine(std::uint32_t rndSeed) : state_(std::make_unique<State>(rndSeed))
 
 Engine::~Engine() = default;
 
-EvalResult Engine::eval(std::u16string_view expression) {
+template <class Unit> EvalResult Engine::State::evaluate(const Unit* text, const Unit* textEnd) {
     EvalResult result;
     try {
-        result.value = state_->run(expression);
+        result.value = run(text, textEnd);
         result.ok = true;
     } catch (RuntimeFault& f) {
         result.error = {f.number, std::move(f.description)};
@@ -440,8 +468,17 @@ EvalResult Engine::eval(std::u16string_view expression) {
     } catch (const std::bad_alloc&) {
         result.error = {err::OutOfMemory, std::u16string(describe(err::OutOfMemory))};
     }
-    state_->releaseMemory();
+    releaseMemory();
     return result;
+}
+
+EvalResult Engine::eval(std::u16string_view expression) {
+    return state_->evaluate(expression.data(), expression.data() + expression.size());
+}
+
+EvalResult Engine::evalLatin1(std::string_view expression) {
+    const auto* text = reinterpret_cast<const unsigned char*>(expression.data());
+    return state_->evaluate(text, text + expression.size());
 }
 
 } // namespace korvel::engine

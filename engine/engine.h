@@ -89,6 +89,9 @@ public:
 
     // Evaluates one expression. Never throws, never recurses natively per nesting level.
     EvalResult eval(std::u16string_view expression);
+    // The same for text of one byte a character (Latin-1), such as plain
+    // ASCII read from a file: it is read in place, never widened.
+    EvalResult evalLatin1(std::string_view expression);
 
 private:
     struct State;

@@ -24,7 +24,15 @@ inline int digitValue(char16_t c) {
     return 99;
 }
 
-bool equalsIgnoreCase(std::u16string_view a, std::u16string_view lowerAscii) {
+// A name held as a range of code units, either kind.
+template <class Unit> struct Word {
+    const Unit* data;
+    std::size_t length;
+    std::size_t size() const { return length; }
+    char16_t operator[](std::size_t i) const { return data[i]; }
+};
+
+template <class Unit> bool equalsIgnoreCase(Word<Unit> a, std::u16string_view lowerAscii) {
     if (a.size() != lowerAscii.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -37,7 +45,7 @@ bool equalsIgnoreCase(std::u16string_view a, std::u16string_view lowerAscii) {
     return true;
 }
 
-Tok keyword(std::u16string_view w) {
+template <class Unit> Tok keyword(Word<Unit> w) {
     switch (w.size()) {
     case 2:
         if (equalsIgnoreCase(w, u"or"))
@@ -85,7 +93,7 @@ constexpr std::size_t kMaxNameLength = 255;
 
 } // namespace
 
-Token Lexer::peek() {
+template <class Unit> typename Lexer<Unit>::Token Lexer<Unit>::peek() {
     if (!peeked_) {
         ahead_ = scan();
         peeked_ = true;
@@ -93,9 +101,8 @@ Token Lexer::peek() {
     return ahead_;
 }
 
-Token Lexer::scan() {
-    while (p_ < end_ && (*p_ == u' ' || *p_ == u'\t'))
-        ++p_;
+template <class Unit> typename Lexer<Unit>::Token Lexer<Unit>::scan() {
+    skipBlanks();
     Token t;
     if (p_ == end_) {
         t.kind = Tok::End;
@@ -192,15 +199,15 @@ Token Lexer::scan() {
         t.end = p_;
         if (static_cast<std::size_t>(t.end - t.begin) > kMaxNameLength)
             abortWith(err::IdentifierTooLong);
-        t.kind = keyword(t.text());
+        t.kind = keyword(Word<Unit>{t.begin, static_cast<std::size_t>(t.end - t.begin)});
         return t;
     }
     abortWith(err::InvalidCharacter);
 }
 
-void Lexer::scanNumber(Token& t) {
+template <class Unit> void Lexer<Unit>::scanNumber(Token& t) {
     t.kind = Tok::Number;
-    const char16_t* start = p_;
+    const Unit* start = p_;
     // Up to 15 digits are gathered exactly; with a small power of ten the value
     // is then one correctly rounded multiplication or division. (Unsigned
     // arithmetic: longer digit runs may wrap, but then the slow path is taken.)
@@ -214,7 +221,7 @@ void Lexer::scanNumber(Token& t) {
     bool decimal = false;
     if (p_ < end_ && *p_ == u'.') {
         decimal = true;
-        const char16_t* frac = ++p_;
+        const Unit* frac = ++p_;
         while (p_ < end_ && isDigit(*p_)) {
             mantissa = mantissa * 10 + static_cast<unsigned>(*p_ - u'0');
             ++p_;
@@ -224,7 +231,7 @@ void Lexer::scanNumber(Token& t) {
     }
     // An exponent needs digits; otherwise the letter starts the next token.
     if (p_ < end_ && (*p_ == u'e' || *p_ == u'E')) {
-        const char16_t* q = p_ + 1;
+        const Unit* q = p_ + 1;
         if (q < end_ && (*q == u'+' || *q == u'-'))
             ++q;
         if (q < end_ && isDigit(*q)) {
@@ -241,9 +248,6 @@ void Lexer::scanNumber(Token& t) {
         }
     }
     t.end = p_;
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double v = 0;
     if (digits <= 15 && scale >= -22 && scale <= 22) {
         const double m = static_cast<double>(mantissa);
@@ -264,7 +268,7 @@ void Lexer::scanNumber(Token& t) {
         t.numType = VarType::Double;
 }
 
-void Lexer::scanRadix(Token& t, int base) {
+template <class Unit> void Lexer<Unit>::scanRadix(Token& t, int base) {
     // `p_` is on the letter H or O; at least one digit follows.
     ++p_;
     t.kind = Tok::Number;
@@ -296,5 +300,8 @@ void Lexer::scanRadix(Token& t, int base) {
     t.numType = (n >= -32768 && n <= 32767) ? VarType::Integer : VarType::Long;
     t.num = n;
 }
+
+template class Lexer<char16_t>;
+template class Lexer<unsigned char>;
 
 } // namespace korvel::engine::detail

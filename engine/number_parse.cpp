@@ -29,10 +29,10 @@ int hexValue(char16_t c) {
 
 } // namespace
 
-ParseStatus parseDecimal(const char16_t* begin, const char16_t* end, double& out) {
+template <class Unit> ParseStatus parseDecimal(const Unit* begin, const Unit* end, double& out) {
     // Validate the shape and find where the significant digits start, so a
     // range error can be told apart as underflow or overflow.
-    const char16_t* p = begin;
+    const Unit* p = begin;
     std::int64_t magnitude = 0; // decimal exponent of the leading digit, roughly
     bool seenNonZero = false;
     bool anyDigit = false;
@@ -117,6 +117,9 @@ ParseStatus parseDecimal(const char16_t* begin, const char16_t* end, double& out
     out = v;
     return ParseStatus::Ok;
 }
+
+template ParseStatus parseDecimal(const char16_t*, const char16_t*, double&);
+template ParseStatus parseDecimal(const unsigned char*, const unsigned char*, double&);
 
 ParseStatus parseNumericText(std::u16string_view text, double& out) {
     const char16_t* p = text.data();

@@ -9,8 +9,9 @@ enum class ParseStatus { Ok, Invalid, Overflow };
 
 // Reads an unsigned decimal number "digits[.digits][E[+|-]digits]" that spans the
 // whole of [begin, end) (".5" and "10." included). Values below the smallest
-// double read as 0; values above the largest give Overflow.
-ParseStatus parseDecimal(const char16_t* begin, const char16_t* end, double& out);
+// double read as 0; values above the largest give Overflow. `Unit` is char16_t
+// or unsigned char.
+template <class Unit> ParseStatus parseDecimal(const Unit* begin, const Unit* end, double& out);
 
 // Reads a numeric string as the variant conversions do: blanks around it, an
 // optional sign, a decimal number, or &H / &O forms.

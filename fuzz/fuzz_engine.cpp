@@ -61,6 +61,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvel::engine::Engine engine(0);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     check(engine, korvel::engine::fromUtf8(bytes));
+    // Read as Latin-1 in place, the bytes must evaluate exactly as the same
+    // characters in UTF-16 (fresh engines: Rnd has state).
+    {
+        korvel::engine::Engine latin1(0);
+        korvel::engine::Engine utf16(0);
+        const std::u16string wide(data, data + size);
+        const korvel::engine::EvalResult a = latin1.evalLatin1(bytes);
+        const korvel::engine::EvalResult b = utf16.eval(wide);
+        if (a.ok != b.ok || a.error.number != b.error.number ||
+            a.error.description != b.error.description ||
+            (a.ok &&
+             (a.value.type() != b.value.type() || korvel::engine::toDisplayString(a.value) !=
+                                                      korvel::engine::toDisplayString(b.value))))
+            __builtin_trap();
+    }
     // The same bytes as raw UTF-16, to reach units UTF-8 text rarely produces.
     if (size >= 2) {
         std::u16string units(size / 2, u'\0');

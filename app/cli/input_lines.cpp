@@ -1,7 +1,5 @@
 #include "cli/input_lines.h"
 
-#include "engine/engine.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -134,14 +132,12 @@ bool InputLines::next(std::string_view& line) {
     return true;
 }
 
-std::u16string utf16FromUtf8(std::string_view text) {
-    // Two plain loops the compiler turns into vector code: the test, the widening.
+bool isAscii(std::string_view text) {
+    // A plain loop the compiler turns into vector code.
     unsigned char high = 0;
     for (const char c : text)
         high |= static_cast<unsigned char>(c);
-    if (high >= 0x80)
-        return engine::fromUtf8(text);
-    return std::u16string(text.begin(), text.end());
+    return high < 0x80;
 }
 
 } // namespace korvel::cli

@@ -45,8 +45,7 @@ private:
     bool failed_ = false;
 };
 
-// UTF-8 to UTF-16: ASCII text is widened byte by byte; anything else goes to
-// the engine's full decoder, which handles the malformed sequences.
-std::u16string utf16FromUtf8(std::string_view text);
+// Whether the text is plain ASCII, so its UTF-8 bytes are its characters.
+bool isAscii(std::string_view text);
 
 } // namespace korvel::cli

@@ -17,8 +17,7 @@ namespace korvel::cli {
 namespace {
 
 // Returns false when the expression failed.
-bool printOne(engine::Engine& e, std::u16string_view expression) {
-    const engine::EvalResult r = e.eval(expression);
+bool print(const engine::EvalResult& r) {
     std::string line;
     if (r.ok) {
         line = engine::toUtf8(engine::toDisplayString(r.value));
@@ -44,7 +43,7 @@ int runRaw(const QStringList& expressions) {
         for (const QString& x : expressions) {
             const std::u16string_view text(reinterpret_cast<const char16_t*>(x.utf16()),
                                            static_cast<std::size_t>(x.size()));
-            allOk = printOne(e, text) && allOk;
+            allOk = print(e.eval(text)) && allOk;
         }
     } else {
         InputLines input(STDIN_FILENO);
@@ -52,9 +51,18 @@ int runRaw(const QStringList& expressions) {
         // Output is buffered; someone typing at a terminal sees each answer at once.
         const bool interactive = isatty(STDIN_FILENO);
         while (input.next(line)) {
-            const std::u16string expression = utf16FromUtf8(line);
-            input.discardHandedOut();
-            allOk = printOne(e, expression) && allOk;
+            // ASCII is evaluated where it was read; other text is decoded, and
+            // the bytes given back before the evaluation.
+            engine::EvalResult r;
+            if (isAscii(line)) {
+                r = e.evalLatin1(line);
+                input.discardHandedOut();
+            } else {
+                const std::u16string expression = engine::fromUtf8(line);
+                input.discardHandedOut();
+                r = e.eval(expression);
+            }
+            allOk = print(r) && allOk;
             if (interactive)
                 std::fflush(stdout);
         }
