@@ -261,6 +261,9 @@ QString MainWindow::mainText() const {
 void MainWindow::setMainText(const QString& text) {
     setPaneText(body_->pane(Pane::Main), text);
 }
+void MainWindow::replaceMainTextFrom(int position, const QString& text) {
+    replacePaneTextFrom(body_->pane(Pane::Main), position, text);
+}
 QString MainWindow::resultsText() const {
     return paneText(body_->pane(Pane::Results));
 }
