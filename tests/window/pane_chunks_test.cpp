@@ -305,10 +305,12 @@ TEST_F(MainPaneChunks, ALongPasteLosesItsLineBreaksAndKeepsItsChunks) {
     EXPECT_TRUE(w.mainText() == a + b + "1");
     EXPECT_GT(mainPane(w)->document()->blockCount(), 3);
     expectChunked(mainPane(w));
-    // Enter in a chunk goes too.
+    // Enter in a chunk goes too, leaving the chunks as they were.
+    const int blocks = mainPane(w)->document()->blockCount();
     setPaneCaret(mainPane(w), 5000);
     QTest::keyClick(mainPane(w), Qt::Key_Return);
     EXPECT_TRUE(w.mainText() == a + b + "1");
+    EXPECT_EQ(mainPane(w)->document()->blockCount(), blocks);
 }
 
 TEST_F(MainPaneChunks, CtrlF3EditsTheEndOfAChunkedPane) {
