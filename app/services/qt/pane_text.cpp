@@ -40,6 +40,8 @@ QString toWidgetBreaks(const QString& text) {
     return out;
 }
 
+// Whether a line between LFs is longer than a block may be (a text of lone CRs
+// counts as one line: it takes the chunking path, which is right for any text).
 bool hasLongLine(const QString& plain) {
     for (qsizetype start = 0; start < plain.size();) {
         qsizetype end = plain.indexOf(QLatin1Char('\n'), start);
@@ -261,11 +263,13 @@ QString paneText(const QPlainTextEdit* pane) {
 }
 
 void setPaneText(QPlainTextEdit* pane, const QString& text) {
-    const QString plain = toWidgetBreaks(text);
-    if (!hasLongLine(plain)) {
-        pane->setPlainText(plain);
+    // The widget itself makes a block of each CR LF, lone CR, LF and paragraph
+    // separator, so a text of short lines goes in as it is, without a copy.
+    if (!text.contains(QChar(LineSeparator)) && !hasLongLine(text)) {
+        pane->setPlainText(text);
         return;
     }
+    const QString plain = toWidgetBreaks(text);
     // The widget's own reset, unreported: the new text's change is the one
     // change of this call. Its chunks are made as it goes in, without history.
     QTextDocument* doc = pane->document();
