@@ -263,8 +263,10 @@ int main(int argc, char** argv) {
 
     // ---- Ctrl+F3 on the 10 MB expression ----
     w.showPane(Pane::Main);
-    w.setMainText(expression);
-    settle(mainPane(w));
+    std::printf("main pane set to the 10 MB line: %.3f s\n", seconds([&] {
+                    w.setMainText(expression);
+                    settle(mainPane(w));
+                }));
     const double eval = seconds([&] {
         menuItem(w, "mnueval")->trigger();
         settle(mainPane(w));
