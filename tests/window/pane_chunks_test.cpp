@@ -225,6 +225,16 @@ TEST_F(SoftBreakKeys, BackspaceTakesAWholePairAndAnEmptiedChunkGoes) {
     QTest::keyClick(&pane, Qt::Key_Delete);
     EXPECT_TRUE(paneText(&pane) == text.left(2 * PaneChunk));
     EXPECT_EQ(pane.document()->blockCount(), 2);
+
+    // So does a chunk selected whole and deleted.
+    setPaneText(&pane, text);
+    QTextCursor c(pane.document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    pane.setTextCursor(c);
+    QTest::keyClick(&pane, Qt::Key_Delete);
+    EXPECT_TRUE(paneText(&pane) == QString(text).remove(PaneChunk, PaneChunk));
+    EXPECT_EQ(pane.document()->blockCount(), 2);
+    EXPECT_EQ(paneSelectionStart(&pane), PaneChunk);
 }
 
 TEST_F(SoftBreakKeys, UndoAndRedoKeepTheBreaksAsTheyWere) {

@@ -88,10 +88,19 @@ bool PaneEdit::editAtSoftBreak(QKeyEvent* event) {
         setTextCursor(c);
         return true;
     }
-    if (c.hasSelection())
-        return false;
     const bool backspace = event->key() == Qt::Key_Backspace &&
                            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (c.hasSelection()) {
+        if (!backspace && !event->matches(QKeySequence::Delete))
+            return false;
+        // A selection of a whole chunk would leave an empty row standing for nothing.
+        c.beginEditBlock();
+        c.removeSelectedText();
+        dropEmptyChunk(c, c.block());
+        c.endEditBlock();
+        setTextCursor(c);
+        return true;
+    }
     if (backspace && c.atBlockStart() && followsSoftBreak(c.block())) {
         deleteBeforeSoftBreak(c);
         return true;
