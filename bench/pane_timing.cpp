@@ -6,6 +6,7 @@
 // verdict; the exit status is 1 when one is missed.
 #include "document/document_file.h"
 #include "program/program.h"
+#include "services/qt/pane_text.h"
 #include "services/qt/qt_platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -171,15 +173,20 @@ int main(int argc, char** argv) {
             kt.push_back(openKorvel(path));
             const QString saved = folder.filePath(QStringLiteral("saved.txt"));
             st.push_back(seconds([&] { writeDocumentFile(saved, w.resultsText()); }));
-            ct.push_back(
-                seconds([&] { resultsDifferFromFile(w.resultsText(), documentPathField(saved)); }));
+            // As the close handler asks: a pane of several lines differs at once.
+            ct.push_back(seconds([&] {
+                const bool differs =
+                    paneHasLineBreak(resultsPane(w)) ||
+                    resultsDifferFromFile(w.resultsText(), documentPathField(saved));
+                (void)differs;
+            }));
         }
         const double kOpen = median(kt), bOpen = median(bt);
         save[k] = median(st);
         check[k] = median(ct);
         std::printf("open %d MB: Korvel %.3f s, bare setPlainText %.3f s\n", sizes[k], kOpen,
                     bOpen);
-        std::printf("save %d MB: %.3f s; close-time check %.3f s\n", sizes[k], save[k], check[k]);
+        std::printf("save %d MB: %.3f s; close-time check %.6f s\n", sizes[k], save[k], check[k]);
         goal.check(sizes[k] == 10 ? "open 10 MB / bare widget" : "open 30 MB / bare widget",
                    kOpen / bOpen, 1.1);
         if (sizes[k] == 10)
@@ -225,7 +232,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     goal.check("Save 30 MB / 10 MB", save[1] / save[0], 4.0);
-    goal.check("close-time check 30 MB / 10 MB", check[1] / check[0], 4.0);
+    // Below a millisecond the ratio would compare timer noise, not growth.
+    goal.check("close-time check 30 MB / 10 MB (under 1 ms as 1 ms)",
+               std::max(check[1], 1e-3) / std::max(check[0], 1e-3), 4.0);
 
     // ---- 10,000 appends ----
     w.setResultsText(QStringLiteral("01.01.2024  .  12:00:00\r\n"));
@@ -254,8 +263,10 @@ int main(int argc, char** argv) {
 
     // ---- Ctrl+F3 on the 10 MB expression ----
     w.showPane(Pane::Main);
-    w.setMainText(expression);
-    settle(mainPane(w));
+    std::printf("main pane set to the 10 MB line: %.3f s\n", seconds([&] {
+                    w.setMainText(expression);
+                    settle(mainPane(w));
+                }));
     const double eval = seconds([&] {
         menuItem(w, "mnueval")->trigger();
         settle(mainPane(w));
@@ -270,6 +281,19 @@ int main(int argc, char** argv) {
     bare->setPlainText(QString());
     idleCpu(2000); // what the change left to do settles first: idle means after that
     const double korvelIdle = idleCpu(3000);
+
+    // ---- typing at the end of the 10 MB line, the change handler included ----
+    std::vector<double> keys;
+    mainPane(w)->moveCursor(QTextCursor::End);
+    for (int i = 0; i < 21; ++i) {
+        keys.push_back(seconds([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+            QApplication::sendEvent(mainPane(w), &press);
+            settle(mainPane(w));
+        }));
+    }
+    std::printf("one keystroke in the 10 MB line: %.4f s\n", median(keys));
+    goal.check("one keystroke in the 10 MB line / korvel-eval", median(keys) / evalSeconds, 0.1);
     w.setMainText(QString());
     bareWindow.activateWindow();
     bare->setWordWrapMode(QTextOption::WrapAnywhere);

@@ -20,12 +20,17 @@ bool CalculatorCommands::degrees() const {
 
 void CalculatorCommands::evaluate() {
     const QString before = host_.mainText();
-    const EvaluationOutcome outcome = evaluator_.evaluate(before, degrees());
-    if (outcome.paneText != before)
-        host_.setMainText(outcome.paneText);
+    // The old answer goes before anything can fail. Both changes are edits at
+    // the end: the expression before "=" is not written again.
+    const qsizetype equals = before.indexOf(QLatin1Char('='));
+    if (equals >= 0)
+        host_.replaceMainTextFrom(static_cast<int>(equals), QString());
+    const EvaluationOutcome outcome = evaluator_.evaluateAnswer(before, degrees());
     settings_.ConstantCount = static_cast<std::int16_t>(outcome.constantCount);
     if (outcome.ok) {
         lastAnswer_ = outcome.lastAnswer;
+        host_.replaceMainTextFrom(static_cast<int>(outcome.paneText.size()),
+                                  QLatin1Char('=') + outcome.lastAnswer);
         return;
     }
     host_.reportFailure(outcome.failureNumber, outcome.failureDescription,

@@ -12,6 +12,11 @@ public:
 
     virtual QString mainText() const = 0;
     virtual void setMainText(const QString& text) = 0;
+    // The main pane's text from `position` on replaced by `text`, as one change.
+    // A window overrides it to edit only the end of a long pane.
+    virtual void replaceMainTextFrom(int position, const QString& text) {
+        setMainText(mainText().left(position) + text);
+    }
     virtual QString resultsText() const = 0;
     // Brings the results pane to the front, also when the text stays the same.
     virtual void setResultsText(const QString& text) = 0;

@@ -2,6 +2,9 @@
 #include "window_fixture.h"
 
 #include "calc/constants_file.h"
+#include "services/qt/pane_text.h"
+
+#include <QTextBlock>
 
 namespace korvel::testing {
 namespace {
@@ -157,25 +160,20 @@ TEST_F(Evaluation, CopyToTheResultsPaneOnlyFromTheMainPane) {
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("keep"));
 }
 
-TEST_F(Evaluation, AMegabyteExpressionIsWrappedAnywhereAndShortTextsAtWordEnds) {
-    // Word wrap on a line without blanks costs time quadratic in its length.
+TEST_F(Evaluation, AMegabyteExpressionIsEvaluatedAndHeldInShortBlocks) {
+    // Qt lays out a whole block at every change: a block of megabytes takes seconds.
     MainWindow& w = mainWindow();
     w.showPane(Pane::Main);
     QString expression = QStringLiteral("1+2*3-").repeated(1 << 17) + QLatin1Char('1');
     evaluate(expression);
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=655361,0"));
-    EXPECT_EQ(mainPane(w)->wordWrapMode(), QTextOption::WrapAnywhere);
     trigger("mnucopyvichtowind");
-    EXPECT_EQ(resultsPane(w)->wordWrapMode(), QTextOption::WrapAnywhere);
-    EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("=655361,0")));
-
-    // Back to word wrap once the long line has gone, typed away or replaced.
-    evaluate(QStringLiteral("2+3"));
-    EXPECT_EQ(mainPane(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    resultsPane(w)->selectAll();
-    QTest::keyClick(resultsPane(w), Qt::Key_X);
-    EXPECT_EQ(w.resultsText(), QStringLiteral("x"));
-    EXPECT_EQ(resultsPane(w)->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_TRUE(w.resultsText().endsWith(QStringLiteral("\r\n") + expression +
+                                         QStringLiteral("=655361,0")));
+    for (QPlainTextEdit* pane : {mainPane(w), resultsPane(w)}) {
+        for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+            ASSERT_LE(b.length() - 1, LongestPaneBlock) << pane->objectName().toStdString();
+    }
 }
 
 } // namespace

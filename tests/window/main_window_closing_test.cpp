@@ -88,6 +88,16 @@ TEST_F(Closing, AOneLinePaneEqualToTheFileIsSavedTwoLinesNeverAre) {
     EXPECT_EQ(asked(), QStringList{ExitQuestion});
 }
 
+TEST_F(Closing, ALongLineHeldInChunksIsStillOneLine) {
+    MainWindow& w = mainWindow();
+    const QByteArray longLine = QByteArray("12345+").repeated(20000);
+    document(longLine + "\r\n");
+    w.setResultsText(QString::fromLatin1(longLine));
+    fake.prompts.messageAnswers = {MsgResult::Yes};
+    EXPECT_TRUE(tryClose());
+    EXPECT_EQ(asked(), QStringList{ExitQuestion});
+}
+
 TEST_F(Closing, TwoLinesAskEvenWhenTheFileHoldsThem) {
     MainWindow& w = mainWindow();
     document("2+3=5,0\r\n4*4=16,0\r\n");

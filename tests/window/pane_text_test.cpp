@@ -2,9 +2,7 @@
 #include "services/qt/pane_text.h"
 #include "window_fixture.h"
 
-#include <QGuiApplication>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -59,30 +57,6 @@ TEST(PaneText, AnAppendIsOneChangeOneUndoStepAndLeavesTheCaretAfterIt) {
     EXPECT_TRUE(pane.document()->isUndoAvailable());
     setPaneText(&pane, QStringLiteral("new"));
     EXPECT_FALSE(pane.document()->isUndoAvailable());
-}
-
-TEST(PaneText, TheCaretStopsBlinkingWhileAPaneHoldsALongLine) {
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    ASSERT_NE(flash, 0);
-    auto pane = std::make_unique<QPlainTextEdit>();
-    QPlainTextEdit other;
-    wrapLongLinesAnywhere(pane.get());
-    wrapLongLinesAnywhere(&other);
-    const QString longLine(LongPaneLine + 1, QLatin1Char('7'));
-    setPaneText(pane.get(), longLine);
-    EXPECT_FALSE(paneCaretBlinks());
-    appendPaneText(&other, longLine); // a long line that comes by an append counts too
-    setPaneText(pane.get(), QStringLiteral("short"));
-    EXPECT_FALSE(paneCaretBlinks());
-    EXPECT_EQ(other.wordWrapMode(), QTextOption::WrapAnywhere);
-    other.selectAll();
-    other.textCursor().insertText(QStringLiteral("x"));
-    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), flash);
-    // A pane that goes away with its long line gives the blink back as well.
-    setPaneText(pane.get(), longLine);
-    EXPECT_FALSE(paneCaretBlinks());
-    pane.reset();
-    EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), flash);
 }
 
 using ResultsAppends = WindowTest;

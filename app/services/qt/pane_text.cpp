@@ -1,16 +1,12 @@
 #include "services/qt/pane_text.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSet>
-#include <QStyleHints>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextOption>
 
 #include <algorithm>
-#include <limits>
 
 namespace korvel {
 
@@ -18,10 +14,11 @@ namespace {
 
 constexpr char16_t ParagraphSeparator = 0x2029;
 constexpr char16_t LineSeparator = 0x2028;
+constexpr int SoftBreakMark = QTextFormat::UserProperty + 0x4b56;
 
-// One pass: CR LF, a lone CR, LF and a paragraph separator each become LF, the
-// one line break the widget takes as it is. (QString::replace moves the rest of
-// the text at every match, which made a document of megabytes take seconds.)
+// One pass: CR LF, a lone CR, LF and both Unicode separators each become LF,
+// the one line break the widget takes as a new block. (QString::replace moves
+// the rest of the text at every match, which made megabytes take seconds.)
 QString toWidgetBreaks(const QString& text) {
     QString out(text.size(), Qt::Uninitialized);
     QChar* o = out.data();
@@ -33,7 +30,7 @@ QString toWidgetBreaks(const QString& text) {
             *o++ = QChar(u'\n');
             if (p + 1 < end && p[1].unicode() == u'\n')
                 ++p;
-        } else if (c == ParagraphSeparator) {
+        } else if (c == ParagraphSeparator || c == LineSeparator) {
             *o++ = QChar(u'\n');
         } else {
             *o++ = *p;
@@ -43,117 +40,252 @@ QString toWidgetBreaks(const QString& text) {
     return out;
 }
 
-// The widget's range [from, to) with every line break written as CR LF, in one pass.
-QString withCrLf(const QString& raw, qsizetype from, qsizetype to) {
-    from = std::clamp<qsizetype>(from, 0, raw.size());
-    to = std::clamp<qsizetype>(to, from, raw.size());
-    const QChar* p = raw.constData() + from;
-    const QChar* const end = raw.constData() + to;
-    const qsizetype breaks = std::count_if(p, end, [](QChar c) {
-        return c.unicode() == ParagraphSeparator || c.unicode() == LineSeparator;
-    });
-    if (breaks == 0)
-        return from == 0 && to == raw.size() ? raw : raw.mid(from, to - from);
-    QString out(to - from + breaks, Qt::Uninitialized);
-    QChar* o = out.data();
-    for (; p < end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == ParagraphSeparator || c == LineSeparator) {
-            *o++ = QChar(u'\r');
-            *o++ = QChar(u'\n');
-        } else {
-            *o++ = *p;
-        }
-    }
-    return out;
-}
-
-// Line breaks before a widget position: each one is two characters in CR LF terms.
-// Only commands ask, so reading the text is cheap enough.
-int toPanePosition(const QTextDocument* doc, int position) {
-    const QString raw = doc->toRawText();
-    const QStringView before = QStringView(raw).left(position);
-    return position + static_cast<int>(before.count(QChar(ParagraphSeparator)) +
-                                       before.count(QChar(LineSeparator)));
-}
-
-bool hasLongLine(QTextBlock from, int end) {
-    for (QTextBlock b = from; b.isValid() && b.position() <= end; b = b.next()) {
-        if (b.length() > LongPaneLine)
-            return true;
-    }
-    return false;
-}
-
-bool hasLongLine(const QString& text) {
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+// Whether a line between LFs is longer than a block may be (a text of lone CRs
+// counts as one line: it takes the chunking path, which is right for any text).
+bool hasLongLine(const QString& plain) {
+    for (qsizetype start = 0; start < plain.size();) {
+        qsizetype end = plain.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
-            end = text.size();
-        if (end - start >= LongPaneLine)
+            end = plain.size();
+        if (end - start > LongestPaneBlock)
             return true;
         start = end + 1;
     }
     return false;
 }
 
-// The panes that hold a long line now. The caret's blink is an application
-// setting, so it pauses while any of them is here and comes back after the last.
-QSet<const QObject*>& longLinePanes() {
-    static QSet<const QObject*> panes;
-    return panes;
-}
-int blinkBeforeLongLines = 0;
+// Reads the marks of a walk over the blocks. Blocks share a handful of
+// formats, so a format is looked at only when the index changes.
+class BreakKinds {
+public:
+    bool softBefore(const QTextBlock& b) {
+        const int index = b.blockFormatIndex();
+        if (index != index_) {
+            index_ = index;
+            soft_ = b.blockFormat().boolProperty(SoftBreakMark);
+        }
+        return soft_;
+    }
 
-void updateCaretBlink() {
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const bool pause = !longLinePanes().isEmpty();
-    if (pause && hints->cursorFlashTime() != 0) {
-        blinkBeforeLongLines = hints->cursorFlashTime();
-        hints->setCursorFlashTime(0);
-    } else if (!pause && hints->cursorFlashTime() == 0 && blinkBeforeLongLines != 0) {
-        hints->setCursorFlashTime(blinkBeforeLongLines);
-        blinkBeforeLongLines = 0;
+private:
+    int index_ = -1;
+    bool soft_ = false;
+};
+
+// A block's end: the position of its separator (or of the document's end).
+int blockEnd(const QTextBlock& b) {
+    return b.position() + b.length() - 1;
+}
+
+// Length in CR LF terms of a piece of one block: a line separator (typed in
+// another widget) is a line break.
+int paneLength(QStringView line) {
+    return static_cast<int>(line.size() + line.count(QChar(LineSeparator)));
+}
+
+void appendLine(QString& out, QStringView line, const QString& lineBreak) {
+    qsizetype from = 0;
+    for (qsizetype at = line.indexOf(QChar(LineSeparator)); at >= 0;
+         from = at + 1, at = line.indexOf(QChar(LineSeparator), from)) {
+        out += line.mid(from, at - from);
+        out += lineBreak;
+    }
+    out += line.mid(from);
+}
+
+QTextBlockFormat softBreakFormat() {
+    QTextBlockFormat f;
+    f.setProperty(SoftBreakMark, true);
+    return f;
+}
+
+void insertHardBreak(QTextCursor& c) {
+    // A new block copies the current one's format: the mark must not come along.
+    QTextBlockFormat f = c.blockFormat();
+    f.clearProperty(SoftBreakMark);
+    c.insertBlock(f);
+}
+
+// Splits every block from `from` up to the one holding `until` that is longer
+// than LongestPaneBlock into chunks of PaneChunk characters, never between the
+// halves of a surrogate pair.
+void splitLongBlocks(QTextCursor& c, QTextBlock from, const QTextCursor& until) {
+    QTextDocument* doc = c.document();
+    for (QTextBlock b = from; b.isValid() && b.position() <= until.position(); b = b.next()) {
+        const int length = b.length() - 1;
+        if (length <= LongestPaneBlock)
+            continue;
+        const int start = b.position();
+        std::vector<int> cuts;
+        for (int k = PaneChunk; k < length; k += PaneChunk) {
+            const int at = start + k;
+            cuts.push_back(doc->characterAt(at - 1).isHighSurrogate() &&
+                                   doc->characterAt(at).isLowSurrogate()
+                               ? at + 1
+                               : at);
+        }
+        // From the end, so the cuts still to make stay where they are. Each
+        // new block is the piece after a cut; the first keeps the block's own mark.
+        for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+            if (*cut >= start + length)
+                continue;
+            c.setPosition(*cut);
+            c.insertBlock(softBreakFormat());
+        }
     }
 }
 
-void setLongLineMode(QPlainTextEdit* pane, bool on) {
-    pane->setWordWrapMode(on ? QTextOption::WrapAnywhere
-                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const bool known = longLinePanes().contains(pane);
-    if (on == known)
-        return;
-    if (on) {
-        longLinePanes().insert(pane);
-        QObject::connect(pane, &QObject::destroyed, [](QObject* gone) {
-            longLinePanes().remove(gone);
-            updateCaretBlink();
-        });
-    } else {
-        longLinePanes().remove(pane);
+// Position in CR LF terms of a widget position.
+int toPanePosition(const QTextDocument* doc, int position) {
+    const QString raw = doc->toRawText();
+    position = std::clamp(position, 0, doc->characterCount() - 1);
+    BreakKinds kinds;
+    int pane = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin() && !kinds.softBefore(b))
+            pane += 2;
+        const int start = b.position();
+        if (position <= blockEnd(b))
+            return pane + paneLength(QStringView(raw).mid(start, position - start));
+        pane += paneLength(QStringView(raw).mid(start, blockEnd(b) - start));
     }
-    updateCaretBlink();
+    return pane;
+}
+
+// The first widget position at or after a position in CR LF terms (a position
+// inside a CR LF pair lands after the break).
+int toWidgetPosition(const QTextDocument* doc, int position) {
+    const QString raw = doc->toRawText();
+    BreakKinds kinds;
+    int pane = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin() && !kinds.softBefore(b))
+            pane += 2;
+        const int start = b.position();
+        const int end = blockEnd(b);
+        if (pane >= position)
+            return start;
+        const QStringView line = QStringView(raw).mid(start, end - start);
+        if (!line.contains(QChar(LineSeparator))) {
+            if (position - pane <= line.size())
+                return start + (position - pane);
+            pane += static_cast<int>(line.size());
+            continue;
+        }
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (pane >= position)
+                return start + static_cast<int>(i);
+            pane += line[i].unicode() == LineSeparator ? 2 : 1;
+        }
+        if (pane >= position)
+            return end;
+    }
+    return doc->characterCount() - 1;
 }
 
 } // namespace
 
+bool followsSoftBreak(const QTextBlock& block) {
+    return block.isValid() && block.previous().isValid() &&
+           block.blockFormat().boolProperty(SoftBreakMark);
+}
+
+QString documentText(const QTextDocument* doc, int from, int to, const QString& lineBreak) {
+    const int last = doc->characterCount() - 1;
+    from = std::clamp(from, 0, last);
+    to = std::clamp(to, from, last);
+    const QString raw = doc->toRawText();
+    if (doc->blockCount() == 1 && !raw.contains(QChar(LineSeparator)))
+        return from == 0 && to == raw.size() ? raw : raw.mid(from, to - from);
+    QString out;
+    out.reserve(to - from);
+    BreakKinds kinds;
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        const int start = std::max(from, b.position());
+        const int end = std::min(to, blockEnd(b));
+        appendLine(out, QStringView(raw).mid(start, end - start), lineBreak);
+        const QTextBlock next = b.next();
+        if (blockEnd(b) < to && next.isValid() && !kinds.softBefore(next))
+            out += lineBreak;
+    }
+    return out;
+}
+
+void dropEmptyChunk(QTextCursor& c, const QTextBlock& block) {
+    if (!block.isValid() || block.length() > 1)
+        return;
+    if (followsSoftBreak(block)) {
+        // Into the chunk before: the merged block keeps that one's mark.
+        c.setPosition(block.position() - 1);
+        c.deleteChar();
+    } else if (followsSoftBreak(block.next())) {
+        // The chunk after joins this block, which keeps its own (hard) start.
+        c.setPosition(block.position());
+        c.deleteChar();
+    }
+}
+
+void insertPaneText(QTextCursor& c, const QString& text) {
+    if (c.hasSelection())
+        c.removeSelectedText();
+    const QString plain = toWidgetBreaks(text);
+    const int from = c.position();
+    const qsizetype firstBreak = plain.indexOf(QLatin1Char('\n'));
+    if (firstBreak < 0) {
+        c.insertText(plain);
+    } else {
+        // The first line joins the block at the cursor; the lines after it start
+        // from a block without the mark, so the blocks they make have none.
+        c.insertText(plain.left(firstBreak));
+        insertHardBreak(c);
+        c.insertText(plain.mid(firstBreak + 1));
+    }
+    QTextDocument* doc = c.document();
+    QTextCursor until(c);
+    splitLongBlocks(c, doc->findBlock(from), until);
+    // A break put where a chunk ends leaves an empty block beside a soft break,
+    // which would show as a blank row: the soft break goes, the text stays.
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= until.position();) {
+        if (b.length() == 1 && (followsSoftBreak(b) || followsSoftBreak(b.next()))) {
+            const int at = b.position();
+            dropEmptyChunk(c, b);
+            b = doc->findBlock(at);
+        } else {
+            b = b.next();
+        }
+    }
+    c.setPosition(until.position());
+}
+
 QString paneText(const QPlainTextEdit* pane) {
-    const QString raw = pane->document()->toRawText();
-    return withCrLf(raw, 0, raw.size());
+    const QTextDocument* doc = pane->document();
+    return documentText(doc, 0, doc->characterCount() - 1, QStringLiteral("\r\n"));
 }
 
 void setPaneText(QPlainTextEdit* pane, const QString& text) {
+    // The widget itself makes a block of each CR LF, lone CR, LF and paragraph
+    // separator, so a text of short lines goes in as it is, without a copy.
+    if (!text.contains(QChar(LineSeparator)) && !hasLongLine(text)) {
+        pane->setPlainText(text);
+        return;
+    }
     const QString plain = toWidgetBreaks(text);
-    // Wrapping anywhere goes on before a long text goes in, word wrap only after
-    // the old text has gone: the widget lays out its text at every change of
-    // mode, and the new text while it takes it, before it reports the change.
-    const bool longLine = hasLongLine(plain);
-    if (longLine)
-        setLongLineMode(pane, true);
-    pane->setPlainText(plain);
-    if (!longLine)
-        setLongLineMode(pane, false);
+    // The widget's own reset, unreported: the new text's change is the one
+    // change of this call. Its chunks are made as it goes in, without history.
+    QTextDocument* doc = pane->document();
+    {
+        const QSignalBlocker quiet(pane);
+        pane->setPlainText(QString());
+    }
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    insertPaneText(c, plain);
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
+    pane->setTextCursor(QTextCursor(doc));
 }
 
 void appendPaneText(QPlainTextEdit* pane, const QString& text) {
@@ -161,10 +293,23 @@ void appendPaneText(QPlainTextEdit* pane, const QString& text) {
     c.movePosition(QTextCursor::End);
     // One edit block: one change reported, one step for undo.
     c.beginEditBlock();
-    c.insertText(toWidgetBreaks(text));
+    insertPaneText(c, text);
     c.endEditBlock();
     pane->setTextCursor(c);
     pane->ensureCursorVisible();
+}
+
+void replacePaneTextFrom(QPlainTextEdit* pane, int position, const QString& text) {
+    QTextDocument* doc = pane->document();
+    QTextCursor c(doc);
+    c.setPosition(toWidgetPosition(doc, position));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    if (!c.hasSelection() && text.isEmpty())
+        return;
+    c.beginEditBlock();
+    insertPaneText(c, text);
+    c.endEditBlock();
+    pane->setTextCursor(QTextCursor(doc));
 }
 
 int paneSelectionStart(const QPlainTextEdit* pane) {
@@ -179,67 +324,64 @@ int paneSelectionLength(const QPlainTextEdit* pane) {
 
 QString paneSelectedText(const QPlainTextEdit* pane) {
     const QTextCursor c = pane->textCursor();
-    return withCrLf(pane->document()->toRawText(), c.selectionStart(), c.selectionEnd());
+    return documentText(pane->document(), c.selectionStart(), c.selectionEnd(),
+                        QStringLiteral("\r\n"));
 }
 
 void setPaneCaret(QPlainTextEdit* pane, int position) {
-    QTextDocument* doc = pane->document();
-    // Walk the widget's text: a line break is two characters in CR LF terms.
-    const QString raw = doc->toRawText();
-    int panePos = 0;
-    int widgetPos = 0;
-    for (; widgetPos < raw.size() && panePos < position; ++widgetPos) {
-        const char16_t ch = raw.at(widgetPos).unicode();
-        panePos += ch == ParagraphSeparator || ch == LineSeparator ? 2 : 1;
-    }
-    QTextCursor c(doc);
-    c.setPosition(std::min(widgetPos, doc->characterCount() - 1));
+    QTextCursor c(pane->document());
+    c.setPosition(toWidgetPosition(pane->document(), position));
     pane->setTextCursor(c);
 }
 
 bool removePaneLineBreaks(QPlainTextEdit* pane) {
     QTextDocument* doc = pane->document();
-    const bool severalBlocks = doc->blockCount() > 1;
-    const bool lineSeparators = doc->toRawText().contains(QChar(LineSeparator));
-    if (!severalBlocks && !lineSeparators)
+    BreakKinds kinds;
+    bool hardBreaks = false;
+    for (QTextBlock b = doc->begin().next(); b.isValid() && !hardBreaks; b = b.next())
+        hardBreaks = !kinds.softBefore(b);
+    // A line separator can come only where the user types, in the caret's block:
+    // looking there keeps a keystroke from reading a text of megabytes.
+    const QTextBlock typed = pane->textCursor().block();
+    const bool lineSeparators = typed.text().contains(QChar(LineSeparator));
+    if (!hardBreaks && !lineSeparators)
         return false;
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    // From the end, so the positions still to visit stay where they are.
-    for (QTextBlock b = doc->lastBlock(); b.isValid() && b != doc->begin(); b = b.previous()) {
-        edit.setPosition(b.position() - 1);
-        edit.deleteChar();
-    }
     if (lineSeparators) {
-        QTextCursor found = doc->find(QString(QChar(LineSeparator)));
-        while (!found.isNull()) {
-            found.removeSelectedText();
-            found = doc->find(QString(QChar(LineSeparator)), found);
+        const QString line = typed.text();
+        for (qsizetype at = line.lastIndexOf(QChar(LineSeparator)); at >= 0;
+             at = at > 0 ? line.lastIndexOf(QChar(LineSeparator), at - 1) : -1) {
+            edit.setPosition(typed.position() + static_cast<int>(at));
+            edit.deleteChar();
         }
     }
+    // From the end, so the positions still to visit stay where they are. A
+    // merged block keeps the mark of the one before, which is still right.
+    for (QTextBlock b = doc->lastBlock(); b.isValid() && b != doc->begin();) {
+        const QTextBlock before = b.previous();
+        if (!kinds.softBefore(b)) {
+            edit.setPosition(b.position() - 1);
+            edit.deleteChar();
+        }
+        b = before;
+    }
+    // Joined lines are chunked again.
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    splitLongBlocks(edit, doc->begin(), end);
     edit.endEditBlock();
     return true;
 }
 
-void wrapLongLinesAnywhere(QPlainTextEdit* pane) {
-    QTextDocument* doc = pane->document();
-    // The document reports a change before its layout runs, so the mode set
-    // here is the one the changed text is laid out with.
-    QObject::connect(doc, &QTextDocument::contentsChange, pane,
-                     [pane, doc](int position, int removed, int added) {
-                         const bool anywhere = pane->wordWrapMode() == QTextOption::WrapAnywhere;
-                         if (!anywhere && hasLongLine(doc->findBlock(position), position + added))
-                             setLongLineMode(pane, true);
-                         // Not on an emptied document: the widget empties it
-                         // on its own before it takes a new text.
-                         else if (anywhere && removed > 0 && !doc->isEmpty() &&
-                                  !hasLongLine(doc->begin(), doc->characterCount()))
-                             setLongLineMode(pane, false);
-                     });
-}
-
-bool paneCaretBlinks() {
-    return QGuiApplication::styleHints()->cursorFlashTime() != 0;
+bool paneHasLineBreak(const QPlainTextEdit* pane) {
+    const QTextDocument* doc = pane->document();
+    BreakKinds kinds;
+    for (QTextBlock b = doc->begin().next(); b.isValid(); b = b.next()) {
+        if (!kinds.softBefore(b))
+            return true;
+    }
+    return doc->toRawText().contains(QChar(LineSeparator));
 }
 
 } // namespace korvel

@@ -1,22 +1,41 @@
 // The panes' texts as the rest of the program speaks them: lines joined by
-// CR LF, positions counted in that text. The text widget itself keeps one
-// separator character per line break; these helpers translate both ways, each
-// in one pass over the text.
+// CR LF, positions counted in that text.
+//
+// The widget keeps one separator character per line break. A line longer than
+// LongestPaneBlock is held as several blocks of about PaneChunk characters
+// joined by soft breaks: Qt lays out a whole block at every change of it, which
+// takes seconds for a line of megabytes. A soft break is no part of the text:
+// these helpers drop it both ways, and only the other (hard) breaks are CR LF.
+// The block after a soft break carries a block-format mark; Qt keeps a block's
+// format through undo and redo, and a merged block takes the first one's, so
+// deleting any break leaves the marks right. Splitting a block copies its
+// format to the new one, so every insertion goes through insertPaneText.
 #pragma once
 
 #include <QString>
 
 class QPlainTextEdit;
+class QTextBlock;
+class QTextCursor;
+class QTextDocument;
 
 namespace korvel {
 
+inline constexpr int PaneChunk = 4096;
+inline constexpr int LongestPaneBlock = 2 * PaneChunk;
+
 QString paneText(const QPlainTextEdit* pane);
-// CR LF, a lone CR and a lone LF each become one line break of the widget.
+// CR LF, a lone CR, a lone LF and U+2028 each become one line break. Starts the
+// undo history afresh and puts the caret at the start.
 void setPaneText(QPlainTextEdit* pane, const QString& text);
 // Adds the text at the end of the pane through the document's cursor: one
 // change of the pane and one undo step, costing the added text only. The
 // caret goes to the end, so the added text is in view.
 void appendPaneText(QPlainTextEdit* pane, const QString& text);
+// Replaces the text from `position` (CR LF terms) to the end by `text`: one
+// change and one undo step, costing the replaced and the added text only. The
+// caret goes to the start, as when the whole text is set.
+void replacePaneTextFrom(QPlainTextEdit* pane, int position, const QString& text);
 
 // Start and length of the selection, and the selected text, in CR LF terms.
 int paneSelectionStart(const QPlainTextEdit* pane);
@@ -26,23 +45,26 @@ QString paneSelectedText(const QPlainTextEdit* pane);
 // Puts the caret at a position counted in CR LF terms.
 void setPaneCaret(QPlainTextEdit* pane, int position);
 
-// Removes every line break from the pane, keeping the caret where it was.
-// Returns whether anything was removed.
+// Removes every line break from the pane, keeping the caret where it was and
+// the long line in chunks. Returns whether anything was removed.
 bool removePaneLineBreaks(QPlainTextEdit* pane);
 
-// Lines longer than this are wrapped at any character rather than at word
-// ends: Qt's word wrap looks for the end of the word on every row it lays out,
-// which takes minutes for a pasted expression of a megabyte with no blanks.
-inline constexpr int LongPaneLine = 8192;
+// Whether the pane's text holds a line break, answered without building it.
+bool paneHasLineBreak(const QPlainTextEdit* pane);
 
-// Keeps the pane on word wrap while its lines are short and on wrapping
-// anywhere while one line is longer than LongPaneLine, decided before the
-// widget lays out the changed text. While any pane holds such a line the text
-// caret does not blink: Qt measures the caret's whole line at every blink,
-// which keeps a core busy for a line of megabytes.
-void wrapLongLinesAnywhere(QPlainTextEdit* pane);
+// ---- for the pane widget ----
 
-// Whether the caret blinks now (false while a pane holds a long line).
-bool paneCaretBlinks();
+// Whether the break before this block is a soft one.
+bool followsSoftBreak(const QTextBlock& block);
+// Inserts text at the cursor in place of its selection (line breaks of any
+// kind become hard ones) and chunks the lines it made long. Opens no edit
+// block of its own: the caller's makes it one step.
+void insertPaneText(QTextCursor& cursor, const QString& text);
+// The document's range [from, to) without its soft breaks, each hard one
+// written as `lineBreak`.
+QString documentText(const QTextDocument* doc, int from, int to, const QString& lineBreak);
+// After a character of a chunk has gone: an emptied chunk goes with its soft
+// break, so no empty row stands for nothing.
+void dropEmptyChunk(QTextCursor& cursor, const QTextBlock& block);
 
 } // namespace korvel

@@ -1,7 +1,7 @@
 #include "window/ui/main_window_body.h"
 
 #include "document/ui/clock_face.h"
-#include "services/qt/pane_text.h"
+#include "services/qt/pane_edit.h"
 #include "services/qt/twips.h"
 #include "window/ui/pane_appearance.h"
 
@@ -16,14 +16,13 @@ namespace korvel {
 namespace {
 
 QPlainTextEdit* newPane(QGroupBox* frame, const char* name) {
-    auto* p = new QPlainTextEdit(frame);
+    auto* p = new PaneEdit(frame);
     p->setObjectName(QLatin1String(name));
     p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     p->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     p->setTabChangesFocus(false);
     p->setAccessibleName(frame->title());
-    wrapLongLinesAnywhere(p);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(p);

@@ -3,6 +3,7 @@
 
 #include "document/document_file.h"
 #include "services/qt/cdlgex.h"
+#include "services/qt/pane_text.h"
 #include "settings/settings_file.h"
 #include "window/window_geometry.h"
 
@@ -39,7 +40,8 @@ bool MainWindow::askToClose() {
     if (prompts.messageBox(QStringLiteral("Вы действительно хотите выйти из программы?"),
                            MsgButtons::YesNo, MsgIcon::None) != MsgResult::Yes) {
         cancel = true;
-    } else if (resultsDifferFromFile(resultsText(), program_.settings.DocumentPath)) {
+    } else if (paneHasLineBreak(body_->pane(Pane::Results)) ||
+               resultsDifferFromFile(resultsText(), program_.settings.DocumentPath)) {
         switch (prompts.messageBox(QStringLiteral("Файл не сохранён, сохранить?"),
                                    MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
         case MsgResult::Yes:

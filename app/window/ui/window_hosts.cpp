@@ -35,6 +35,9 @@ QString WindowHosts::mainText() const {
 void WindowHosts::setMainText(const QString& text) {
     setPaneText(body_.pane(Pane::Main), text);
 }
+void WindowHosts::replaceMainTextFrom(int position, const QString& text) {
+    replacePaneTextFrom(body_.pane(Pane::Main), position, text);
+}
 QString WindowHosts::resultsText() const {
     return paneText(body_.pane(Pane::Results));
 }

@@ -36,6 +36,7 @@ public:
     // The panes: texts use CR LF line ends, positions count in that text.
     QString mainText() const override;
     void setMainText(const QString& text) override;
+    void replaceMainTextFrom(int position, const QString& text) override;
     QString resultsText() const override;
     void setResultsText(const QString& text) override;
     void appendResultsText(const QString& text) override;
