@@ -34,7 +34,12 @@ function(korvel_add_control target)
         SOVERSION ${arg_SOVERSION}
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
-        EXPORT_NAME ${target})
+        EXPORT_NAME ${target}
+        # In the build tree's library folder, where the programs' search path looks;
+        # the library itself needs no search path of its own.
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}
+        INSTALL_RPATH ""
+        BUILD_WITH_INSTALL_RPATH ON)
     target_include_directories(${target} PUBLIC
         $<BUILD_INTERFACE:${dir}>
         $<BUILD_INTERFACE:${bin}>

@@ -146,6 +146,27 @@ TEST(ProgramOptions, BothProgramsAnswerWithoutADisplay) {
     EXPECT_EQ(eval.out, QStringLiteral("-5+3=-2.0\n-sin(30)=-0.5\n"));
 }
 
+// Started from a folder that holds a broken copy of a library they load, both
+// programs take the system's: their library search path never means "the current
+// folder" (an empty entry would).
+TEST(ProgramOptions, ALibraryInTheCurrentFolderIsNotLoaded) {
+    QTemporaryDir here;
+    for (const char* library : {"libQt6Core.so.6", "libpennic.so.1", "libc.so.6"}) {
+        QFile broken(here.filePath(QString::fromLatin1(library)));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a library");
+    }
+    const QProcessEnvironment env = withoutDisplay(here.path());
+    for (const char* program : {KORVEL_PATH, KORVEL_EVAL_PATH}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(here.path());
+        p.start(QString::fromLatin1(program), {QStringLiteral("--version")});
+        ASSERT_TRUE(p.waitForFinished(60000)) << program;
+        EXPECT_EQ(p.exitCode(), 0) << program << ": " << p.readAllStandardError().toStdString();
+    }
+}
+
 // korvel-eval as installed and as a portable copy: which constants it sees, and that it
 // creates nothing beside itself.
 TEST(ProgramOptions, ProgramFolderOfTheInstalledAndThePortableTool) {
