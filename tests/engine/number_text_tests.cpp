@@ -5,6 +5,10 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace korvel::engine {
 namespace {
@@ -68,18 +72,35 @@ TEST(NumberText, OtherSubtypes) {
     EXPECT_EQ(toUtf8(typeName(Value::currency(1))), "Currency");
 }
 
+// A comma locale for the test: the system's when it has one, else one compiled
+// from the locale sources into a folder of the test's own (LOCPATH).
+bool switchToCommaLocale(const std::filesystem::path& spare) {
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr)
+        return true;
+    const std::string command =
+        "localedef -i ru_RU -f UTF-8 '" + (spare / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", spare.c_str(), 1);
+    const bool switched = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return switched;
+}
+
 TEST(NumberText, IndependentOfTheCLocale) {
     // The calculator runs under the user's locale; the engine must still use '.'.
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    const bool switched = std::setlocale(LC_ALL, "ru_RU.UTF-8") != nullptr ||
-                          std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const std::filesystem::path spare =
+        std::filesystem::temp_directory_path() / ("korvel-locale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(spare);
+    ASSERT_TRUE(switchToCommaLocale(spare)) << "no ru_RU locale and localedef could not make one";
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     Engine e(0);
     EXPECT_EQ(toUtf8(toDisplayString(e.eval(u"1.5 + 1").value)), "2.5");
     EXPECT_EQ(toUtf8(toDisplayString(e.eval(u"CDbl(\"0.25\")").value)), "0.25");
     std::setlocale(LC_ALL, saved.c_str());
-    if (!switched)
-        GTEST_SKIP() << "no comma locale installed; checked under the C locale only";
+    std::filesystem::remove_all(spare);
 }
 
 TEST(Utf8, RoundTripsAndReplacesMalformedInput) {
