@@ -32,6 +32,7 @@ TEST(DocumentBytes, EncodeEndsEveryDocumentWithOneCrLf) {
         {"a\r\nb", "a\r\nb\r\n"},
         {"a\nb\n", "a\r\nb\r\n\r\n"},
         {"\n", "\r\n\r\n"},
+        {"a\r\n\nb", "a\r\n\r\nb\r\n"},
         {"a\rb", "a\rb\r\n"},
         {"  x  ", "  x  \r\n"},
         {"Ответ № 1 — 5 €", "\xCE\xF2\xE2\xE5\xF2 \xB9 1 \x97 5 \x88\r\n"},
