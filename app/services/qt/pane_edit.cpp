@@ -6,6 +6,10 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace korvel {
 
@@ -73,8 +77,37 @@ void PaneEdit::keyPressEvent(QKeyEvent* event) {
         ensureCursorVisible();
         return;
     }
+    if (moveByWord(event))
+        return;
     stepOverSoftBreak(event);
+    if (isReadOnly() || !mayEmptyChunk(event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Qt's own deletion may leave a chunk empty, a row standing for nothing:
+    // it goes in the same undo step.
+    QTextCursor step(document());
+    step.beginEditBlock();
     QPlainTextEdit::keyPressEvent(event);
+    QTextCursor c = textCursor();
+    dropEmptyChunk(c, c.block());
+    step.endEditBlock();
+}
+
+bool PaneEdit::mayEmptyChunk(QKeyEvent* event) const {
+    const QTextCursor c = textCursor();
+    const QTextBlock b = c.block();
+    if (!c.hasSelection() && !followsSoftBreak(b) && !followsSoftBreak(b.next()))
+        return false;
+    if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfLine) ||
+        event->matches(QKeySequence::DeleteCompleteLine))
+        return true;
+    // Only a chunk of a character or a pair can empty: elsewhere the keys keep
+    // Qt's undo steps, which join a run of deletions into one.
+    return (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete)) &&
+           b.length() <= 3;
 }
 
 bool PaneEdit::editAtSoftBreak(QKeyEvent* event) {
@@ -91,11 +124,18 @@ bool PaneEdit::editAtSoftBreak(QKeyEvent* event) {
     const bool backspace = event->key() == Qt::Key_Backspace &&
                            !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     if (c.hasSelection()) {
-        if (!backspace && !event->matches(QKeySequence::Delete))
+        const bool cut = event->matches(QKeySequence::Cut);
+        const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           !(event->modifiers() & Qt::ControlModifier);
+        if (!backspace && !cut && !typed && !event->matches(QKeySequence::Delete))
             return false;
+        if (cut)
+            copy();
         // A selection of a whole chunk would leave an empty row standing for nothing.
         c.beginEditBlock();
-        c.removeSelectedText();
+        removePaneSelection(c);
+        if (typed)
+            c.insertText(event->text());
         dropEmptyChunk(c, c.block());
         c.endEditBlock();
         setTextCursor(c);
@@ -116,15 +156,11 @@ bool PaneEdit::editAtSoftBreak(QKeyEvent* event) {
 void PaneEdit::stepOverSoftBreak(QKeyEvent* event) {
     // A caret at the end of a chunk and one at the start of the next stand at
     // the same place of the text: cross to the far side first, so the key then
-    // moves by a character (or word) of the text.
-    const bool forward = event->matches(QKeySequence::MoveToNextChar) ||
-                         event->matches(QKeySequence::MoveToNextWord);
-    const bool forwardSelect = event->matches(QKeySequence::SelectNextChar) ||
-                               event->matches(QKeySequence::SelectNextWord);
-    const bool back = event->matches(QKeySequence::MoveToPreviousChar) ||
-                      event->matches(QKeySequence::MoveToPreviousWord);
-    const bool backSelect = event->matches(QKeySequence::SelectPreviousChar) ||
-                            event->matches(QKeySequence::SelectPreviousWord);
+    // moves by a character of the text.
+    const bool forward = event->matches(QKeySequence::MoveToNextChar);
+    const bool forwardSelect = event->matches(QKeySequence::SelectNextChar);
+    const bool back = event->matches(QKeySequence::MoveToPreviousChar);
+    const bool backSelect = event->matches(QKeySequence::SelectPreviousChar);
     QTextCursor c = textCursor();
     if ((forward || back) && c.hasSelection())
         return; // the key drops the selection; Qt decides where
@@ -144,6 +180,64 @@ void PaneEdit::stepOverSoftBreak(QKeyEvent* event) {
     }
     if (moved)
         setTextCursor(c);
+}
+
+bool PaneEdit::moveByWord(QKeyEvent* event) {
+    const bool select = event->matches(QKeySequence::SelectNextWord) ||
+                        event->matches(QKeySequence::SelectPreviousWord);
+    const bool forward = event->matches(QKeySequence::MoveToNextWord) ||
+                         event->matches(QKeySequence::SelectNextWord);
+    if (!select && !forward && !event->matches(QKeySequence::MoveToPreviousWord))
+        return false;
+    // A word may run on over chunks: the move is made over the line's text
+    // from the caret, as far as decides it. At the line's own end or start
+    // Qt's move is the right one.
+    QTextCursor c = textCursor();
+    const QTextBlock at = c.block();
+    const int offset = c.position() - at.position();
+    const auto more = [forward](const QTextBlock& b) {
+        return forward ? followsSoftBreak(b.next()) : followsSoftBreak(b);
+    };
+    if ((forward ? offset == at.length() - 1 : offset == 0) && !more(at))
+        return false;
+    if (!more(at) && !(forward ? followsSoftBreak(at) : followsSoftBreak(at.next())))
+        return false;
+    std::vector<QTextBlock> blocks{at};
+    QString text = forward ? at.text().mid(offset) : at.text().left(offset);
+    int found = 0;
+    for (;;) {
+        QTextLayout layout(text);
+        found = forward ? layout.nextCursorPosition(0, QTextLayout::SkipWords)
+                        : layout.previousCursorPosition(static_cast<int>(text.size()),
+                                                        QTextLayout::SkipWords);
+        const bool decided = forward ? found < text.size() : found > 0;
+        if (decided || !more(blocks.back()))
+            break;
+        const QTextBlock b = forward ? blocks.back().next() : blocks.back().previous();
+        blocks.push_back(b);
+        text = forward ? text + b.text() : b.text() + text;
+    }
+    // Back to a widget position, over the pieces of the blocks in text order.
+    std::vector<std::pair<int, int>> pieces;
+    for (const QTextBlock& b : blocks) {
+        const bool caretBlock = b == at;
+        pieces.emplace_back(forward && caretBlock ? c.position() : b.position(),
+                            !forward && caretBlock ? c.position() : blockEnd(b));
+    }
+    if (!forward)
+        std::reverse(pieces.begin(), pieces.end());
+    int position = pieces.back().second;
+    for (const auto& [start, end] : pieces) {
+        if (found <= end - start) {
+            position = start + found;
+            break;
+        }
+        found -= end - start;
+    }
+    c.setPosition(position, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    ensureCursorVisible();
+    return true;
 }
 
 QMimeData* PaneEdit::createMimeDataFromSelection() const {

@@ -20,6 +20,8 @@ protected:
 private:
     bool editAtSoftBreak(QKeyEvent* event);
     void stepOverSoftBreak(QKeyEvent* event);
+    bool moveByWord(QKeyEvent* event);
+    bool mayEmptyChunk(QKeyEvent* event) const;
 };
 
 } // namespace korvel

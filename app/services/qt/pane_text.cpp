@@ -99,6 +99,18 @@ QTextBlockFormat softBreakFormat() {
     return f;
 }
 
+// Marks the break before the cursor's block as soft or hard.
+void markBreakBefore(QTextCursor& c, bool soft) {
+    QTextBlockFormat f = c.blockFormat();
+    if (f.boolProperty(SoftBreakMark) == soft)
+        return;
+    if (soft)
+        f.setProperty(SoftBreakMark, true);
+    else
+        f.clearProperty(SoftBreakMark);
+    c.setBlockFormat(f);
+}
+
 void insertHardBreak(QTextCursor& c) {
     // A new block copies the current one's format: the mark must not come along.
     QTextBlockFormat f = c.blockFormat();
@@ -214,20 +226,36 @@ QString documentText(const QTextDocument* doc, int from, int to, const QString& 
 void dropEmptyChunk(QTextCursor& c, const QTextBlock& block) {
     if (!block.isValid() || block.length() > 1)
         return;
+    // Where either block is empty, Qt gives the joined one the format of the
+    // block after the break, so the kind of the break that stays is set again.
     if (followsSoftBreak(block)) {
-        // Into the chunk before: the merged block keeps that one's mark.
+        // Into the block before, whose break stays.
+        const bool soft = followsSoftBreak(block.previous());
         c.setPosition(block.position() - 1);
         c.deleteChar();
+        markBreakBefore(c, soft);
     } else if (followsSoftBreak(block.next())) {
         // The chunk after joins this block, which keeps its own (hard) start.
         c.setPosition(block.position());
         c.deleteChar();
+        markBreakBefore(c, false);
     }
 }
 
+void removePaneSelection(QTextCursor& c) {
+    if (!c.hasSelection())
+        return;
+    // A block emptied by the removal gives the joined one the last block's
+    // format: the line keeps the kind of break its first block had.
+    const QTextBlock first = c.document()->findBlock(c.selectionStart());
+    const bool soft = followsSoftBreak(first);
+    c.removeSelectedText();
+    if (c.block() != c.document()->begin())
+        markBreakBefore(c, soft);
+}
+
 void insertPaneText(QTextCursor& c, const QString& text) {
-    if (c.hasSelection())
-        c.removeSelectedText();
+    removePaneSelection(c);
     const QString plain = toWidgetBreaks(text);
     const int from = c.position();
     const qsizetype firstBreak = plain.indexOf(QLatin1Char('\n'));

@@ -7,9 +7,9 @@
 // takes seconds for a line of megabytes. A soft break is no part of the text:
 // these helpers drop it both ways, and only the other (hard) breaks are CR LF.
 // The block after a soft break carries a block-format mark; Qt keeps a block's
-// format through undo and redo, and a merged block takes the first one's, so
-// deleting any break leaves the marks right. Splitting a block copies its
-// format to the new one, so every insertion goes through insertPaneText.
+// format through undo and redo, and a merged block takes the first one's (the
+// second's where either is empty: the helpers set the mark again there). Splitting a block copies
+// its format to the new one, so every insertion goes through insertPaneText.
 #pragma once
 
 #include <QString>
@@ -63,6 +63,8 @@ void insertPaneText(QTextCursor& cursor, const QString& text);
 // The document's range [from, to) without its soft breaks, each hard one
 // written as `lineBreak`.
 QString documentText(const QTextDocument* doc, int from, int to, const QString& lineBreak);
+// Removes the cursor's selection, keeping the kind of the break before it.
+void removePaneSelection(QTextCursor& cursor);
 // After a character of a chunk has gone: an emptied chunk goes with its soft
 // break, so no empty row stands for nothing.
 void dropEmptyChunk(QTextCursor& cursor, const QTextBlock& block);
