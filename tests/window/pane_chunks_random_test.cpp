@@ -446,7 +446,7 @@ private:
 };
 
 TEST(PaneChunksRandom, EditsAgreeWithAPlainWidget) {
-    for (unsigned seed : {1, 2, 4}) {
+    for (unsigned seed : {1, 2, 3, 4, 5}) {
         Walk walk(seed, false);
         const std::string failure = walk.run(300);
         ASSERT_TRUE(failure.empty()) << failure;
@@ -454,7 +454,7 @@ TEST(PaneChunksRandom, EditsAgreeWithAPlainWidget) {
 }
 
 TEST(PaneChunksRandom, TheMainPanesHandlerAgreesWithAPlainWidget) {
-    for (unsigned seed : {101, 102}) {
+    for (unsigned seed : {101, 102, 103}) {
         Walk walk(seed, true);
         const std::string failure = walk.run(150);
         ASSERT_TRUE(failure.empty()) << failure;

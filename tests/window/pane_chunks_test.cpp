@@ -8,9 +8,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <functional>
+#include <memory>
 
 namespace korvel::testing {
 namespace {
@@ -219,6 +223,32 @@ TEST_F(SoftBreakKeys, KeysActOnTheTextAsIfTheBreakWereNotThere) {
     EXPECT_TRUE(paneSelectedText(&pane) == text.mid(PaneChunk, 1));
 }
 
+TEST_F(SoftBreakKeys, ASelectionOfASoftBreakAloneActsAsACaret) {
+    // The widget selects the break, the text nothing: the keys act on the text.
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        QString textAfter;
+        int caretAfter;
+    } cases[] = {
+        {"Delete", Qt::Key_Delete, QString(text).remove(PaneChunk, 1), PaneChunk},
+        {"Backspace", Qt::Key_Backspace, QString(text).remove(PaneChunk - 1, 1), PaneChunk - 1},
+        {"typing", Qt::Key_X, QString(text).insert(PaneChunk, QLatin1Char('x')), PaneChunk + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setPaneText(&pane, text);
+        QTextCursor selection(pane.document()->findBlockByNumber(1));
+        selection.setPosition(selection.position() - 1, QTextCursor::KeepAnchor);
+        pane.setTextCursor(selection);
+        ASSERT_EQ(paneSelectionLength(&pane), 0);
+        QTest::keyClick(&pane, c.key);
+        EXPECT_TRUE(paneText(&pane) == c.textAfter);
+        EXPECT_EQ(paneSelectionStart(&pane), c.caretAfter);
+        expectChunked(&pane);
+    }
+}
+
 TEST_F(SoftBreakKeys, BackspaceTakesAWholePairAndAnEmptiedChunkGoes) {
     // The pair ends the first chunk, the backspace comes after the break.
     text = line(PaneChunk - 2) + Smile + line(2 * PaneChunk + 20);
@@ -313,6 +343,48 @@ TEST(PaneChunks, CopyCutAndPasteCarryTheTextWithoutSoftBreaks) {
     from.cut();
     EXPECT_TRUE(QGuiApplication::clipboard()->text() == text.mid(4000, 9000));
     EXPECT_TRUE(paneText(&from) == QString(text).remove(4000, 9000));
+}
+
+TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakHard) {
+    // From a line's start into the chunk after the first of the next line:
+    // Qt gives the emptied block the format of the chunk, soft.
+    const QString rest = line(2 * PaneChunk + 10);
+    const QString text = "x\r\n" + rest;
+    const QString after = "x\r\n" + rest.mid(PaneChunk + 5);
+    PaneEdit pane;
+    const auto contextAction = [&pane](const char* name) {
+        return [&pane, name] {
+            std::unique_ptr<QMenu> menu(pane.createStandardContextMenu());
+            QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+            ASSERT_NE(action, nullptr) << name;
+            action->trigger();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } ways[] = {
+        {"the cut slot", [&pane] { pane.cut(); }},
+        {"the context menu's Cut", contextAction("edit-cut")},
+        {"the context menu's Delete", contextAction("edit-delete")},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        setPaneText(&pane, text);
+        setPaneCaret(&pane, 3);
+        QTextCursor c = pane.textCursor();
+        setPaneCaret(&pane, 3 + PaneChunk + 5);
+        c.setPosition(pane.textCursor().position(), QTextCursor::KeepAnchor);
+        pane.setTextCursor(c);
+        way.remove();
+        EXPECT_TRUE(paneText(&pane) == after);
+        expectChunked(&pane);
+        // In one step with the removal.
+        pane.undo();
+        EXPECT_TRUE(paneText(&pane) == text);
+        pane.redo();
+        EXPECT_TRUE(paneText(&pane) == after);
+    }
 }
 
 using MainPaneChunks = WindowTest;

@@ -2,6 +2,7 @@
 
 #include "services/qt/pane_text.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -67,11 +68,34 @@ void deleteAfterSoftBreak(QTextCursor& caret) {
     edit.endEditBlock();
 }
 
+// Whether the selection holds soft breaks and nothing else: no text, so the
+// keys must act as at a caret (removing it would join chunks and type into
+// the wrong place).
+bool selectsOnlySoftBreaks(const QTextCursor& c) {
+    if (!c.hasSelection())
+        return false;
+    int position = c.selectionStart();
+    QTextBlock b = c.document()->findBlock(position);
+    while (position < c.selectionEnd()) {
+        if (position != blockEnd(b) || !followsSoftBreak(b.next()))
+            return false;
+        b = b.next();
+        position = b.position();
+    }
+    return true;
+}
+
 } // namespace
 
-PaneEdit::PaneEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+PaneEdit::PaneEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    keepBreakKinds(document());
+}
 
 void PaneEdit::keyPressEvent(QKeyEvent* event) {
+    if (QTextCursor c = textCursor(); selectsOnlySoftBreaks(c)) {
+        c.clearSelection();
+        setTextCursor(c);
+    }
     if (!isReadOnly() && editAtSoftBreak(event)) {
         event->accept();
         ensureCursorVisible();
@@ -248,12 +272,29 @@ QMimeData* PaneEdit::createMimeDataFromSelection() const {
     return data;
 }
 
+void PaneEdit::dropEvent(QDropEvent* event) {
+    const QTextCursor c = textCursor();
+    const QTextBlock start = document()->findBlock(c.selectionStart());
+    dropFrom_ = c.hasSelection() && c.selectionStart() == start.position() ? start.position() : -1;
+    dropFromSoft_ = followsSoftBreak(start);
+    QPlainTextEdit::dropEvent(event);
+    dropFrom_ = -1;
+}
+
 void PaneEdit::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly() || !source->hasText())
         return;
     // A pasted or dropped long line comes in chunks, in one undo step.
     QTextCursor c = textCursor();
     c.beginEditBlock();
+    if (dropFrom_ >= 0) {
+        // A moved selection is gone already, removed by Qt, which may have
+        // given the block where it started the kind of a later break.
+        QTextCursor from(document());
+        from.setPosition(std::min(dropFrom_, document()->characterCount() - 1));
+        if (from.atBlockStart() && from.block() != document()->begin())
+            markBreakBefore(from, dropFromSoft_);
+    }
     insertPaneText(c, source->text());
     c.endEditBlock();
     setTextCursor(c);

@@ -16,12 +16,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool editAtSoftBreak(QKeyEvent* event);
     void stepOverSoftBreak(QKeyEvent* event);
     bool moveByWord(QKeyEvent* event);
     bool mayEmptyChunk(QKeyEvent* event) const;
+
+    // While a drop is made: where the selection started and the kind of the
+    // break before it, for a move that removes the selection first.
+    int dropFrom_ = -1;
+    bool dropFromSoft_ = false;
 };
 
 } // namespace korvel

@@ -1,5 +1,6 @@
 #include "services/qt/pane_text.h"
 
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -7,6 +8,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <vector>
 
 namespace korvel {
 
@@ -99,18 +101,6 @@ QTextBlockFormat softBreakFormat() {
     return f;
 }
 
-// Marks the break before the cursor's block as soft or hard.
-void markBreakBefore(QTextCursor& c, bool soft) {
-    QTextBlockFormat f = c.blockFormat();
-    if (f.boolProperty(SoftBreakMark) == soft)
-        return;
-    if (soft)
-        f.setProperty(SoftBreakMark, true);
-    else
-        f.clearProperty(SoftBreakMark);
-    c.setBlockFormat(f);
-}
-
 void insertHardBreak(QTextCursor& c) {
     // A new block copies the current one's format: the mark must not come along.
     QTextBlockFormat f = c.blockFormat();
@@ -195,7 +185,59 @@ int toWidgetPosition(const QTextDocument* doc, int position) {
     return doc->characterCount() - 1;
 }
 
+// The kind of the break before every block, as it was after the last change.
+// A change leaves the blocks before it and the break ending them as they
+// were, so the block starting where a change starts must keep its kind.
+class BreakKindKeeper : public QObject {
+public:
+    explicit BreakKindKeeper(QTextDocument* doc) : QObject(doc), doc_(doc) {
+        rebuild();
+        connect(doc, &QTextDocument::contentsChange, this, &BreakKindKeeper::changed);
+    }
+
+private:
+    void rebuild() {
+        soft_.clear();
+        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next())
+            soft_.push_back(followsSoftBreak(b));
+    }
+
+    void changed(int position, int /*removed*/, int added) {
+        const QTextBlock first = doc_->findBlock(position);
+        const int k = first.blockNumber();
+        const int last = doc_->findBlock(position + added).blockNumber();
+        // The old blocks [k, lastBefore] are the ones the change touched.
+        const int lastBefore = last - (doc_->blockCount() - static_cast<int>(soft_.size()));
+        if (k < 0 || last < k || lastBefore < k || lastBefore >= static_cast<int>(soft_.size())) {
+            rebuild();
+            return;
+        }
+        // Never while steps wait to be redone: an undo restores the marks
+        // itself, and a new step would drop the ones waiting.
+        if (k > 0 && first.position() == position && followsSoftBreak(first) != soft_[k] &&
+            !doc_->isRedoAvailable()) {
+            QTextCursor c(first);
+            c.joinPreviousEditBlock();
+            markBreakBefore(c, soft_[k]);
+            c.endEditBlock();
+        }
+        std::vector<bool> touched;
+        QTextBlock b = first;
+        for (int i = k; i <= last; ++i, b = b.next())
+            touched.push_back(followsSoftBreak(b));
+        soft_.erase(soft_.begin() + k, soft_.begin() + lastBefore + 1);
+        soft_.insert(soft_.begin() + k, touched.begin(), touched.end());
+    }
+
+    QTextDocument* doc_;
+    std::vector<bool> soft_;
+};
+
 } // namespace
+
+void keepBreakKinds(QTextDocument* doc) {
+    new BreakKindKeeper(doc);
+}
 
 bool followsSoftBreak(const QTextBlock& block) {
     return block.isValid() && block.previous().isValid() &&
@@ -221,6 +263,17 @@ QString documentText(const QTextDocument* doc, int from, int to, const QString& 
             out += lineBreak;
     }
     return out;
+}
+
+void markBreakBefore(QTextCursor& c, bool soft) {
+    QTextBlockFormat f = c.blockFormat();
+    if (f.boolProperty(SoftBreakMark) == soft)
+        return;
+    if (soft)
+        f.setProperty(SoftBreakMark, true);
+    else
+        f.clearProperty(SoftBreakMark);
+    c.setBlockFormat(f);
 }
 
 void dropEmptyChunk(QTextCursor& c, const QTextBlock& block) {

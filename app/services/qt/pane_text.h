@@ -54,6 +54,12 @@ bool paneHasLineBreak(const QPlainTextEdit* pane);
 
 // ---- for the pane widget ----
 
+// Keeps the kinds of the breaks of a pane's document through removals that
+// do not come through these helpers (the widget's cut() slot, its context
+// menu's Delete): where a removal starts a block, Qt gives the block the
+// format of the one after the removed text, which can make a hard break soft.
+// The mark is set back in the same undo step.
+void keepBreakKinds(QTextDocument* doc);
 // Whether the break before this block is a soft one.
 bool followsSoftBreak(const QTextBlock& block);
 // Inserts text at the cursor in place of its selection (line breaks of any
@@ -63,6 +69,8 @@ void insertPaneText(QTextCursor& cursor, const QString& text);
 // The document's range [from, to) without its soft breaks, each hard one
 // written as `lineBreak`.
 QString documentText(const QTextDocument* doc, int from, int to, const QString& lineBreak);
+// Marks the break before the cursor's block as soft or hard.
+void markBreakBefore(QTextCursor& cursor, bool soft);
 // Removes the cursor's selection, keeping the kind of the break before it.
 void removePaneSelection(QTextCursor& cursor);
 // After a character of a chunk has gone: an emptied chunk goes with its soft
