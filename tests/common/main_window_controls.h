@@ -2,6 +2,7 @@
 // screen reader or an automation tool finds them.
 #pragma once
 
+#include "common/named_child.h"
 #include "document/ui/clock_face.h"
 #include "pennic.h"
 
@@ -18,9 +19,7 @@
 namespace korvel::testing {
 
 template <class T> T* control(const QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return namedChild<T>(window, QLatin1String(name));
 }
 
 inline QPlainTextEdit* mainPane(const QWidget& w) {

@@ -2,6 +2,7 @@
 // it by; a missing control fails the test that asked for it.
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <gtest/gtest.h>
@@ -12,6 +13,14 @@ template <class T = QWidget> T* namedChild(const QObject& window, const QString&
     T* w = window.findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
+}
+
+// The visible top-level window of a class, or null.
+template <class W> W* visibleWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<W*>(top); w && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 } // namespace korvel::testing

@@ -261,10 +261,7 @@ TEST_F(SettingsApplication, AValueThePanesCannotTakeOpensTheSettingsDialog) {
     EXPECT_EQ(fake.prompts.messages()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(program->SkipExitQuestions);
     // The dialog is open on its own, not modal.
-    SettingsDialog* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
-            dialog = d;
+    SettingsDialog* dialog = visibleWindow<SettingsDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
     delete dialog;

@@ -302,10 +302,7 @@ TEST_F(NotificationArea, PopupItemsLeaveTheNotificationArea) {
         form.reset();
     }
     // "Настройки" left the settings dialog open on its own.
-    SettingsDialog* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
-            dialog = d;
+    SettingsDialog* dialog = visibleWindow<SettingsDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
     delete dialog;

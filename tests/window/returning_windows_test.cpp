@@ -25,12 +25,7 @@ protected:
                 delete top;
     }
 
-    static SettingsDialog* openSettingsDialog() {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
-                return d;
-        return nullptr;
-    }
+    static SettingsDialog* openSettingsDialog() { return visibleWindow<SettingsDialog>(); }
 
     // Runs the application's own event loop, as main() does, until `done` holds
     // (true) or the loop ends by itself (false: the program would have ended).
@@ -107,10 +102,7 @@ TEST_F(ReturningWindows, ClosingTheAboutWindowOpenedFromTheTrayShowsTheMainWindo
     main->setWindowState(Qt::WindowMinimized);
     main->hide();
     action(main, "mnupophelp")->trigger();
-    AboutWindow* about = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* a = qobject_cast<AboutWindow*>(top); a && a->isVisible())
-            about = a;
+    AboutWindow* about = visibleWindow<AboutWindow>();
     ASSERT_NE(about, nullptr);
     about->close();
     EXPECT_TRUE(main->isVisible());

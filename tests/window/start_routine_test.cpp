@@ -153,10 +153,7 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     // The application fails: the window closes without questions, the dialog opens.
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
     EXPECT_TRUE(program->SkipExitQuestions);
-    SettingsDialog* dialog = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<SettingsDialog*>(top); d && d->isVisible())
-            dialog = d;
+    SettingsDialog* dialog = visibleWindow<SettingsDialog>();
     ASSERT_NE(dialog, nullptr);
     // Saving makes a new main window whose application now succeeds.
     dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -16,10 +16,6 @@ namespace korvel {
 
 namespace {
 
-int blockEnd(const QTextBlock& b) {
-    return b.position() + b.length() - 1;
-}
-
 // Backspace with the caret just after soft breaks: the character before them
 // goes, or the line break before them when they start a line.
 void deleteBeforeSoftBreak(QTextCursor& caret) {

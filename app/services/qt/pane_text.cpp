@@ -74,11 +74,6 @@ private:
     bool soft_ = false;
 };
 
-// A block's end: the position of its separator (or of the document's end).
-int blockEnd(const QTextBlock& b) {
-    return b.position() + b.length() - 1;
-}
-
 // Length in CR LF terms of a piece of one block: a line separator (typed in
 // another widget) is a line break.
 int paneLength(QStringView line) {
@@ -135,6 +130,16 @@ void splitLongBlocks(QTextCursor& c, QTextBlock from, const QTextCursor& until) 
             c.insertBlock(softBreakFormat());
         }
     }
+}
+
+// Whether a break between blocks is a hard one: a line break of the text.
+bool hasHardBreak(const QTextDocument* doc) {
+    BreakKinds kinds;
+    for (QTextBlock b = doc->begin().next(); b.isValid(); b = b.next()) {
+        if (!kinds.softBefore(b))
+            return true;
+    }
+    return false;
 }
 
 // Position in CR LF terms of a widget position.
@@ -417,10 +422,7 @@ void setPaneCaret(QPlainTextEdit* pane, int position) {
 
 bool removePaneLineBreaks(QPlainTextEdit* pane) {
     QTextDocument* doc = pane->document();
-    BreakKinds kinds;
-    bool hardBreaks = false;
-    for (QTextBlock b = doc->begin().next(); b.isValid() && !hardBreaks; b = b.next())
-        hardBreaks = !kinds.softBefore(b);
+    const bool hardBreaks = hasHardBreak(doc);
     // A line separator can come only where the user types, in the caret's block:
     // looking there keeps a keystroke from reading a text of megabytes.
     const QTextBlock typed = pane->textCursor().block();
@@ -439,6 +441,7 @@ bool removePaneLineBreaks(QPlainTextEdit* pane) {
     }
     // From the end, so the positions still to visit stay where they are. A
     // merged block keeps the mark of the one before, which is still right.
+    BreakKinds kinds;
     for (QTextBlock b = doc->lastBlock(); b.isValid() && b != doc->begin();) {
         const QTextBlock before = b.previous();
         if (!kinds.softBefore(b)) {
@@ -457,12 +460,7 @@ bool removePaneLineBreaks(QPlainTextEdit* pane) {
 
 bool paneHasLineBreak(const QPlainTextEdit* pane) {
     const QTextDocument* doc = pane->document();
-    BreakKinds kinds;
-    for (QTextBlock b = doc->begin().next(); b.isValid(); b = b.next()) {
-        if (!kinds.softBefore(b))
-            return true;
-    }
-    return doc->toRawText().contains(QChar(LineSeparator));
+    return hasHardBreak(doc) || doc->toRawText().contains(QChar(LineSeparator));
 }
 
 } // namespace korvel

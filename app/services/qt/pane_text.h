@@ -13,9 +13,9 @@
 #pragma once
 
 #include <QString>
+#include <QTextBlock>
 
 class QPlainTextEdit;
-class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 
@@ -60,6 +60,10 @@ bool paneHasLineBreak(const QPlainTextEdit* pane);
 // format of the one after the removed text, which can make a hard break soft.
 // The mark is set back in the same undo step.
 void keepBreakKinds(QTextDocument* doc);
+// A block's end: the position of its separator (or of the document's end).
+inline int blockEnd(const QTextBlock& b) {
+    return b.position() + b.length() - 1;
+}
 // Whether the break before this block is a soft one.
 bool followsSoftBreak(const QTextBlock& block);
 // Inserts text at the cursor in place of its selection (line breaks of any
