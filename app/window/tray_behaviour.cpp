@@ -19,6 +19,14 @@ void TrayBehaviour::applyMinimizeRule() {
         host_.hideWindow();
 }
 
+void TrayBehaviour::hideToTray() {
+    if (!iconShown_)
+        iconShown_ = host_.createTrayIcon();
+    // No icon, no hiding: the window would be lost.
+    if (iconShown_)
+        host_.hideWindow();
+}
+
 void TrayBehaviour::removeIcon() {
     // Destroying a missing icon would show the tray control's failure box.
     if (!iconShown_)

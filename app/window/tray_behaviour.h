@@ -18,6 +18,8 @@ public:
     // Shown again, in front, normal or maximized.
     virtual void restoreWindow(bool maximized) = 0;
     virtual void closeWindow() = 0;
+    // Whether there is a notification area to put the icon into now.
+    virtual bool trayAvailable() const = 0;
     // Puts the icon into the notification area; false when there is none to take it.
     virtual bool createTrayIcon() = 0;
     virtual void destroyTrayIcon() = 0;
@@ -40,6 +42,11 @@ public:
     void applyMinimizeRule();
     // The window is no longer minimized, however that happened.
     void unminimized() { minimizeRuleDone_ = false; }
+
+    // The user's own way into the notification area, for desktops that never
+    // report a minimized window (Wayland): the icon, then the window hidden.
+    void hideToTray();
+    bool canHideToTray() const { return iconShown_ || host_.trayAvailable(); }
 
     void iconDoubleClicked();
     void maximizeFromTray();

@@ -46,22 +46,26 @@ struct ButtonEvent {
     int button = 0;
     quint32 time = 0;
     quint32 window = 0;
+    bool synthetic = false; // sent by another client (XSendEvent), not by the server
 };
+
+constexpr quint8 SendEventBit = 0x80;
 
 std::optional<ButtonEvent> buttonEvent(const void* message) {
     const auto* bytes = static_cast<const unsigned char*>(message);
-    const quint8 type = bytes[0] & 0x7F;
+    const quint8 type = bytes[0] & ~SendEventBit;
+    const bool synthetic = (bytes[0] & SendEventBit) != 0;
     if (type == CoreButtonPress || type == CoreButtonRelease) {
         CoreButtonEvent e;
         std::memcpy(&e, message, sizeof e);
-        return ButtonEvent{type == CoreButtonPress, e.detail, e.time, e.event};
+        return ButtonEvent{type == CoreButtonPress, e.detail, e.time, e.event, synthetic};
     }
     if (type == GenericEvent) {
         Xi2DeviceEvent e;
         std::memcpy(&e, message, sizeof e);
         if (e.eventType == Xi2ButtonPress || e.eventType == Xi2ButtonRelease)
             return ButtonEvent{e.eventType == Xi2ButtonPress, static_cast<int>(e.detail), e.time,
-                               e.event};
+                               e.event, synthetic};
     }
     return std::nullopt;
 }
@@ -122,13 +126,18 @@ QWidget* BlockedTrayClicks::newIconWindow(const QList<QWidget*>& before) {
 }
 
 bool BlockedTrayClicks::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    // Only what Qt is about to drop: input to the icon while a modal window
-    // blocks it. Everything else takes Qt's own way (QSystemTrayIcon::activated).
-    if (!iconWindow_ || eventType != "xcb_generic_event_t" || !QGuiApplication::modalWindow() ||
-        QApplication::activePopupWidget())
+    if (!iconWindow_ || eventType != "xcb_generic_event_t")
         return false;
     const std::optional<ButtonEvent> e = buttonEvent(message);
     if (!e || !iconWindow_->internalWinId() || e->window != iconWindow_->internalWinId())
+        return false;
+    // Any client may send the icon's window button events; only the server's
+    // are the user's clicks. The others never reach Qt either.
+    if (e->synthetic)
+        return true;
+    // Only what Qt is about to drop: input to the icon while a modal window
+    // blocks it. Everything else takes Qt's own way (QSystemTrayIcon::activated).
+    if (!QGuiApplication::modalWindow() || QApplication::activePopupWidget())
         return false;
     // The master pointer and the device behind it report the same event.
     if (e->press == lastPress_ && e->button == lastButton_ && e->time == lastTime_)

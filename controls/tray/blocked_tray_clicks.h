@@ -6,7 +6,8 @@
 // widget or event filter sees it, so the icon reports nothing then. The tray
 // still sends the icon's window its button events; this filter reads them
 // before Qt drops them and turns them into the mouse message numbers the
-// control reports.
+// control reports. Button events that another client sent (XSendEvent) are
+// no clicks of the user's: the filter drops them, modal window or not.
 #pragma once
 
 #include "pennic_export.h"

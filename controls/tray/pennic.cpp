@@ -133,6 +133,14 @@ void Pennic::ShowAbout() {
     prompts_->runModal(about);
 }
 
+bool Pennic::AreaAvailable() const {
+    return backend_->available();
+}
+
+void Pennic::setTrayMenu(QMenu* menu) {
+    backend_->setMenu(menu);
+}
+
 void Pennic::onNotification(int message) {
     lastMessage_ = message;
     // A handler may destroy the control, e.g. an exit chosen from a pop-up menu.

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 
 namespace korvel {
 
@@ -73,6 +74,14 @@ public:
     int Modify();
     int Destroy();
     void ShowAbout();
+
+    // Whether Create could show an icon now (there is a notification area).
+    bool AreaAvailable() const;
+    // The menu that notification areas which draw the icon's menu themselves
+    // (StatusNotifierItem hosts) show on a right click, with the menu's own
+    // items; areas that report clicks (XEmbed trays) never show it, the host
+    // gets RightClick there. Takes effect at the next Create.
+    void setTrayMenu(QMenu* menu);
 
     // The host's stored properties: keys "TextToolTip", "Icon" (a QIcon or
     // QPixmap) and "ErrorMessage". Writing leaves out values equal to their

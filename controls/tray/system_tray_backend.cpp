@@ -1,13 +1,17 @@
 #include "system_tray_backend.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QStyleHints>
 
 namespace korvel {
 
-QList<int> activationMessages(QSystemTrayIcon::ActivationReason reason) {
+QList<int> activationMessages(QSystemTrayIcon::ActivationReason reason, TrayKind kind) {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
+        if (kind == TrayKind::StatusNotifier)
+            return {0x201, 0x202, 0x203, 0x202};
         return {0x201, 0x202};
     case QSystemTrayIcon::DoubleClick:
         return {0x203, 0x202};
@@ -21,13 +25,42 @@ QList<int> activationMessages(QSystemTrayIcon::ActivationReason reason) {
     return {};
 }
 
-SystemTrayBackend::SystemTrayBackend(QObject* parent) : QObject(parent) {
+QList<int> TrayActivations::messages(QSystemTrayIcon::ActivationReason reason, TrayKind kind,
+                                     qint64 nowMs) {
+    if (kind == TrayKind::XEmbed) {
+        if (reason == QSystemTrayIcon::Trigger) {
+            // Qt reports each press, the second of a double click too.
+            pressBefore_ = lastPress_;
+            lastPress_ = nowMs;
+        } else if (reason == QSystemTrayIcon::DoubleClick) {
+            const bool both = pressBefore_ >= 0 && nowMs - pressBefore_ <= doubleClickMs_;
+            pressBefore_ = lastPress_ = -1;
+            // Its second press has already been reported as a click.
+            if (!both)
+                return {};
+        }
+    }
+    return activationMessages(reason, kind);
+}
+
+SystemTrayBackend::SystemTrayBackend(QObject* parent)
+    : QObject(parent), activations_(std::make_unique<TrayActivations>(
+                           QGuiApplication::styleHints()->mouseDoubleClickInterval())) {
+    clock_.start();
     blocked_ =
         std::make_unique<BlockedTrayClicks>([this](int message) { deliverLater({message}); });
 }
 
 SystemTrayBackend::~SystemTrayBackend() {
     dropIcon();
+}
+
+bool SystemTrayBackend::available() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SystemTrayBackend::setMenu(QMenu* menu) {
+    menu_ = menu;
 }
 
 bool SystemTrayBackend::add(const NotifyRecord& record) {
@@ -38,7 +71,16 @@ bool SystemTrayBackend::add(const NotifyRecord& record) {
     connect(icon_, &QSystemTrayIcon::activated, this, &SystemTrayBackend::onActivated);
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     icon_->show();
-    blocked_->watch(BlockedTrayClicks::newIconWindow(before));
+    // An XEmbed tray docks a window of Qt's; a StatusNotifierItem host needs none.
+    QWidget* iconWindow = BlockedTrayClicks::newIconWindow(before);
+    kind_ = iconWindow ? TrayKind::XEmbed : TrayKind::StatusNotifier;
+    blocked_->watch(iconWindow);
+    if (kind_ == TrayKind::StatusNotifier && menu_) {
+        // Shared actions: a choice in the host's menu is a choice in the menu.
+        exportedMenu_ = new QMenu;
+        exportedMenu_->addActions(menu_->actions());
+        icon_->setContextMenu(exportedMenu_);
+    }
     return true;
 }
 
@@ -63,16 +105,24 @@ void SystemTrayBackend::dropIcon() {
     blocked_->watch(nullptr);
     icon_->disconnect(this);
     icon_->hide();
-    // Removal may be asked for from inside the icon's own activation signal.
+    // Removal may be asked for from inside the icon's own activation signal,
+    // or from a choice in its exported menu: both go once that is over, the
+    // icon first, as it refers to the menu.
     icon_->deleteLater();
     icon_ = nullptr;
+    if (exportedMenu_)
+        exportedMenu_->deleteLater();
+    exportedMenu_ = nullptr;
+    kind_ = TrayKind::XEmbed;
 }
 
 void SystemTrayBackend::onActivated(QSystemTrayIcon::ActivationReason reason) {
-    deliverLater(activationMessages(reason));
+    deliverLater(activations_->messages(reason, kind_, clock_.elapsed()));
 }
 
 void SystemTrayBackend::deliverLater(const QList<int>& messages) {
+    if (messages.isEmpty())
+        return;
     // The icon's own window is still inside its mouse handler here, and hiding
     // the icon deletes that window: a handler that removes the icon or runs a
     // pop-up menu gets the click once that handler is over.

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QMenu;
+
 namespace korvel {
 
 class PENNIC_EXPORT TrayBackend {
@@ -21,6 +23,13 @@ public:
     virtual bool add(const NotifyRecord& record) = 0;
     virtual bool modify(const NotifyRecord& record) = 0;
     virtual bool remove(const NotifyRecord& record) = 0;
+
+    // Whether an icon could be added now.
+    virtual bool available() const { return true; }
+    // The menu for areas that draw the icon's menu themselves (StatusNotifierItem
+    // hosts): they show it on a right click and report no right button then.
+    // Areas that report the clicks never show it. Null: none.
+    virtual void setMenu(QMenu* menu) { (void)menu; }
 
     // The control installs its handler here; notifications go to it one by one.
     void setSink(Sink sink) { sink_ = std::move(sink); }

@@ -86,5 +86,49 @@ TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
     EXPECT_EQ(got.size(), 4u);
 }
 
+// Another client can send the icon's window button events (XSendEvent, which
+// sets the top bit of the type); they must neither count nor reach Qt.
+TEST(BlockedTrayClicks, DropsButtonEventsThatAnotherClientSent) {
+    std::vector<int> got;
+    BlockedTrayClicks filter([&got](int m) { got.push_back(m); });
+    QWidget icon;
+    icon.winId();
+    const auto id = static_cast<quint32>(icon.internalWinId());
+    filter.watch(&icon);
+    auto send = [&filter](std::vector<unsigned char> e) {
+        return filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
+    };
+    auto sent = [](std::vector<unsigned char> e) {
+        e[0] |= 0x80;
+        return e;
+    };
+
+    for (bool modalOpen : {false, true}) {
+        SCOPED_TRACE(modalOpen ? "modal window open" : "no modal window");
+        QDialog modal;
+        if (modalOpen) {
+            modal.setModal(true);
+            modal.show();
+            ASSERT_TRUE(
+                QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+        }
+        const quint32 t = modalOpen ? 20000 : 10000;
+        EXPECT_TRUE(send(sent(coreButton(true, 1, t, id))));
+        EXPECT_TRUE(send(sent(coreButton(false, 1, t + 10, id))));
+        EXPECT_TRUE(send(sent(coreButton(true, 1, t + 20, id))));
+        EXPECT_TRUE(send(sent(xi2Button(true, 1, t + 30, id, 2))));
+        // Other windows' events are none of the filter's business.
+        EXPECT_FALSE(send(sent(coreButton(true, 1, t + 40, id + 1))));
+        EXPECT_TRUE(got.empty());
+    }
+    // The server's own events still count.
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    EXPECT_FALSE(send(coreButton(true, 1, 30000, id)));
+    EXPECT_EQ(got, (std::vector<int>{0x201}));
+}
+
 } // namespace
 } // namespace korvel

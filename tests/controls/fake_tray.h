@@ -53,6 +53,7 @@ public:
         ++area_.calls;
         return area_.icons.erase(key(record)) > 0;
     }
+    bool available() const override { return area_.available; }
 
     // The user acting on the icon: one mouse message number.
     void send(int message) { deliver(message); }

@@ -489,6 +489,51 @@ TEST(SystemTrayActivation, BecomesTheMouseMessagesOfTheGesture) {
     EXPECT_TRUE(activationMessages(QSystemTrayIcon::Unknown).isEmpty());
 }
 
+TEST(SystemTrayBackendTest, AStatusNotifierActivateIsTheWholeDoubleClick) {
+    EXPECT_EQ(activationMessages(QSystemTrayIcon::Trigger, TrayKind::StatusNotifier),
+              (QList<int>{0x201, 0x202, 0x203, 0x202}));
+    EXPECT_EQ(activationMessages(QSystemTrayIcon::Context, TrayKind::StatusNotifier),
+              (QList<int>{0x204, 0x205}));
+}
+
+// Qt makes a double click of any two quick presses of the program: the press
+// that closes the icon's pop-up menu and one on the icon give one too.
+TEST(SystemTrayBackendTest, AnXEmbedDoubleClickNeedsBothPressesOnTheIcon) {
+    using R = QSystemTrayIcon::ActivationReason;
+    struct Step {
+        R reason;
+        qint64 at;
+        QList<int> messages;
+    };
+    const QList<int> click{0x201, 0x202}, dbl{0x203, 0x202}, none{};
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"both presses on the icon",
+         {{R::Trigger, 1000, click}, {R::Trigger, 1200, click}, {R::DoubleClick, 1200, dbl}}},
+        {"first press closed the menu", {{R::Trigger, 1200, click}, {R::DoubleClick, 1200, none}}},
+        {"an old click before it",
+         {{R::Trigger, 100, click}, {R::Trigger, 1200, click}, {R::DoubleClick, 1200, none}}},
+        {"a third press is a click",
+         {{R::Trigger, 1000, click},
+          {R::Trigger, 1100, click},
+          {R::DoubleClick, 1100, dbl},
+          {R::Trigger, 1200, click},
+          {R::DoubleClick, 1200, none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrayActivations a(400);
+        for (const Step& s : c.steps)
+            EXPECT_EQ(a.messages(s.reason, TrayKind::XEmbed, s.at), s.messages);
+    }
+    // A StatusNotifierItem host counts its own gestures.
+    TrayActivations a(400);
+    EXPECT_EQ(a.messages(R::Trigger, TrayKind::StatusNotifier, 5000),
+              (QList<int>{0x201, 0x202, 0x203, 0x202}));
+}
+
 TEST(SystemTrayBackendTest, WithoutNotificationAreaCreateFails) {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this display has a notification area";

@@ -204,9 +204,14 @@ TEST_F(ReferenceWindowTest, RowsLightUpUnderThePointer) {
     ReferenceWindow& f = opened();
     EXPECT_EQ(row(f, 0)->fillColor(), QColor(0xFF, 0xFF, 0x80));
     EXPECT_EQ(row(f, 1)->fillColor(), QColor(0xFF, 0x80, 0x00));
-    EXPECT_EQ(rowDetector(f, 0)->Testimer(), 200);
-    EXPECT_EQ(rowDetector(f, 1)->Testimer(), 200);
+    // The rows' 200 is a stored property: it is reported, but every detector
+    // still polls at the control's first 10 ms, so a quick pass is seen.
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(rowDetector(f, i)->Testimer(), 200);
+        EXPECT_EQ(rowDetector(f, i)->pollInterval(), Skimmet::InitialInterval);
+    }
     EXPECT_EQ(panelDetector(f)->Testimer(), Skimmet::TestimerDefault);
+    EXPECT_EQ(panelDetector(f)->pollInterval(), Skimmet::InitialInterval);
     EXPECT_TRUE(rowDetector(f, 1)->isHidden());
     f.showSections();
 

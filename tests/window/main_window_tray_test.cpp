@@ -387,6 +387,33 @@ TEST_F(NotificationArea, WithoutAlwaysTrayMinimizingStaysInTheTaskbar) {
     EXPECT_EQ(area.calls, 0);
 }
 
+// Where minimizing never reaches the program (Wayland), "Окна" has the way in.
+TEST_F(NotificationArea, TheWindowsMenuHidesToTheTrayWhereThereIsOne) {
+    for (bool available : {false, true}) {
+        SCOPED_TRACE(available ? "a notification area" : "none");
+        area.available = available;
+        SettingsRecord s = usableSettings(); // AlwaysTray off: the item asks for it
+        MainWindow& w = trayWindow(s);
+        w.show();
+        QMenu* windows = subMenu(w, "mnuwindows");
+        QAction* item = action(&w, "mnutray");
+        ASSERT_NE(item, nullptr);
+        emit windows->aboutToShow();
+        EXPECT_EQ(item->isEnabled(), available);
+        item->trigger();
+        EXPECT_EQ(w.isVisible(), !available);
+        EXPECT_EQ(w.trayIconShown(), available);
+        if (!available)
+            continue;
+        ASSERT_NE(area.only(), nullptr);
+        doubleClickIcon();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+        EXPECT_TRUE(area.icons.empty());
+    }
+    EXPECT_TRUE(trayLog.boxes.empty());
+}
+
 TEST_F(NotificationArea, WithoutANotificationAreaTheWindowStaysMinimized) {
     area.available = false;
     MainWindow& w = trayWindow(traySettings());

@@ -160,7 +160,9 @@ void ReferenceWindow::buildControls(const PointerSource* pointer) {
         auto* detector = new Skimmet(pointerFor(pointer), panel_);
         detector->setObjectName(QStringLiteral("Skimmet2_%1").arg(i));
         detector->setGeometry(shape->geometry());
-        detector->setTestimer(200);
+        // A stored property, as the window's design holds it: reported as 200,
+        // while the poll stays at the control's 10 ms.
+        detector->ReadProperties({{QStringLiteral("Testimer"), 200}});
         connect(detector, &Skimmet::MouseOver, this,
                 [shape] { shape->setFillColor(fromBgr(Red)); });
         connect(detector, &Skimmet::MouseOut, this,

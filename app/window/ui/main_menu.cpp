@@ -138,6 +138,8 @@ MainMenu buildMainMenu(QMainWindow* window) {
                         K(Qt::CTRL | Qt::Key_W), false);
     m.reference =
         checkItem(m.windowsMenu, "mnusprav", QStringLiteral("Справочный материал"), {}, false);
+    m.windowsMenu->addSeparator();
+    m.hideToTray = item(m.windowsMenu, "mnutray", QStringLiteral("Свернуть в трей"));
     bar->addMenu(m.windowsMenu);
 
     m.memoryMenu = menu(window, "mnememory", QStringLiteral("Память"));

@@ -68,6 +68,8 @@ struct MainMenu {
     QAction* about = nullptr;
     QAction* referenceMaterial = nullptr;
 
+    // "Окна": into the notification area, where minimizing never says so (Wayland).
+    QAction* hideToTray = nullptr;
     // The tray pop-up menu: a menu of the window that never stands in the menu bar.
     QMenu* trayMenu = nullptr;
     QAction* trayMaximize = nullptr;

@@ -94,6 +94,10 @@ void connectMainMenu(const MainMenu& m, QObject& context, const MainMenuTargets&
     on(m.traySettings, [&tray] { tray.openSettingsFromTray(); });
     on(m.trayHelp, [&tray] { tray.openAboutFromTray(); });
     on(m.trayExit, [&tray] { tray.exitFromTray(); });
+    on(m.hideToTray, [&tray] { tray.hideToTray(); });
+    // Offered only where an icon can be shown: without one the window would be lost.
+    QObject::connect(m.windowsMenu, &QMenu::aboutToShow, &context,
+                     [&tray, item = m.hideToTray] { item->setEnabled(tray.canHideToTray()); });
 }
 
 } // namespace korvel

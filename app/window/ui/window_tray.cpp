@@ -57,6 +57,15 @@ WindowTray::WindowTray(QMainWindow& window, Program& program, WindowFrame& frame
     const QIcon own = QApplication::windowIcon();
     if (!own.isNull())
         icon_->setIcon(own);
+    // Trays that draw the icon's menu themselves show the pop-up's items.
+    icon_->setTrayMenu(&popup_);
+    // A press that closes the pop-up goes nowhere else: on the icon it would
+    // start a double click while the menu is still up.
+    popup_.setAttribute(Qt::WA_NoMouseReplay);
+}
+
+bool WindowTray::trayAvailable() const {
+    return icon_->AreaAvailable();
 }
 
 void WindowTray::connectTo(TrayBehaviour& tray, std::function<CdlgEx&()> dialogs) {

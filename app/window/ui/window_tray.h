@@ -38,6 +38,7 @@ public:
     std::function<void(QMenu& popup, const QPoint& at)> showPopup;
 
     bool windowMinimized() const override;
+    bool trayAvailable() const override;
     void hideWindow() override;
     void restoreWindow(bool maximized) override;
     void closeWindow() override;

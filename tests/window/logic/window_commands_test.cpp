@@ -244,6 +244,7 @@ public:
     std::vector<QString> calls;
     std::function<void()> onSave;
     bool windowMinimized() const override { return minimized; }
+    bool trayAvailable() const override { return iconAvailable; }
     void hideWindow() override { hidden = true; }
     void restoreWindow(bool maximized) override {
         calls.push_back(maximized ? QStringLiteral("maximized") : QStringLiteral("normal"));
@@ -283,6 +284,29 @@ TEST(TrayBehaviour, AMinimizedWindowHidesBehindTheIconOnlyWhenThereIsOne) {
     EXPECT_EQ(host.calls, (std::vector<QString>{"settings", "destroy"}));
     tray.restoreFromTray(); // the icon is gone already: not destroyed twice
     EXPECT_EQ(host.calls.back(), QStringLiteral("normal"));
+}
+
+// Where the desktop never reports a minimized window, the user asks for the tray.
+TEST(TrayBehaviour, HidingToTheTrayNeedsAnIconAndEndsLikeAnyStayThere) {
+    SettingsRecord settings = usableSettings();
+    settings.AlwaysTray = False; // an explicit choice, whatever the setting
+    FakeTrayHost host;
+    host.minimized = false;
+    host.iconAvailable = false;
+    TrayBehaviour tray(host, settings);
+    EXPECT_FALSE(tray.canHideToTray());
+    tray.hideToTray();
+    EXPECT_FALSE(host.hidden) << "no icon: the window stays where it is";
+    EXPECT_FALSE(tray.iconShown());
+
+    host.iconAvailable = true;
+    EXPECT_TRUE(tray.canHideToTray());
+    tray.hideToTray();
+    EXPECT_TRUE(host.hidden);
+    EXPECT_TRUE(tray.iconShown());
+    tray.iconDoubleClicked();
+    EXPECT_EQ(host.calls, (std::vector<QString>{"normal", "destroy"}));
+    EXPECT_FALSE(tray.iconShown());
 }
 
 TEST(TrayBehaviour, TheAutosaveSavesOnceAPeriodAndNotAgainWhileItSaves) {
