@@ -1,5 +1,6 @@
 #include "skimmet.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -54,7 +55,31 @@ int Skimmet::pollInterval() const {
     return timer1_->interval();
 }
 
+void Skimmet::watchWindow() {
+    QWidget* top = window();
+    if (top == watched_)
+        return;
+    if (watched_)
+        watched_->removeEventFilter(this);
+    watched_ = top;
+    pointerLeftWindow_ = false;
+    if (top != this)
+        top->installEventFilter(this);
+}
+
+bool Skimmet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watched_) {
+        if (event->type() == QEvent::Leave)
+            pointerLeftWindow_ = true;
+        else if (event->type() == QEvent::Enter)
+            pointerLeftWindow_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Skimmet::poll() {
+    // The control may have been moved to another window since the last tick.
+    watchWindow();
     const QRect rect = windowRect();
     const QPoint at = pointer_->position();
     const Qt::MouseButtons buttons = pointer_->buttons();
@@ -63,7 +88,8 @@ void Skimmet::poll() {
     // bottom lie one past the last pixel.
     const int right = rect.left() + rect.width();
     const int bottom = rect.top() + rect.height();
-    inside_ = rect.left() < at.x() && at.x() < right && rect.top() < at.y() && at.y() < bottom;
+    inside_ = !pointerLeftWindow_ && rect.left() < at.x() && at.x() < right &&
+              rect.top() < at.y() && at.y() < bottom;
 
     // Handlers may destroy the control; stop as soon as that happens.
     const QPointer<Skimmet> alive(this);

@@ -5,11 +5,18 @@
 //
 // A host lays instances over the areas that should react (they take no mouse
 // input, so what lies beneath still gets its clicks) and connects the signals.
+//
+// Where the desktop tells a program the pointer's position only over its own
+// windows (Wayland), the last position known stays inside after the pointer
+// has gone to another program's window; so once the control's window has
+// reported the pointer leaving, the pointer counts as outside until it comes
+// back.
 #pragma once
 
 #include "pointer_source.h"
 #include "skimwatch_export.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <array>
@@ -77,13 +84,19 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchWindow();
+
     std::unique_ptr<PointerSource> pointer_;
     QTimer* timer1_ = nullptr;
     quint8 testimer_ = TestimerDefault;
     bool inside_ = false;
     bool over_ = false;
+    // The top-level window whose Enter and Leave tell where the pointer is.
+    QPointer<QWidget> watched_;
+    bool pointerLeftWindow_ = false;
 };
 
 } // namespace korvel

@@ -66,6 +66,35 @@ protected:
     Events events;
 };
 
+// Where positions are known only over the program's own windows (Wayland), the
+// last one stays inside after the pointer has left: the window's Leave ends
+// the hover, its Enter lets the position count again.
+TEST_F(SkimmetTest, ThePointerLeavingTheWindowEndsTheHover) {
+    pointer.at = inside();
+    EXPECT_EQ(tick(), Events{"MouseOver"});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&host, &leave);
+    EXPECT_EQ(tick(), Events{"MouseOut"}) << "the stale position is still inside";
+    EXPECT_EQ(tick(), Events{});
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&host, &enter);
+    EXPECT_EQ(tick(), Events{"MouseOver"});
+
+    // Leave and Enter of a window the control is not on tell nothing.
+    QWidget other;
+    QCoreApplication::sendEvent(&other, &leave);
+    EXPECT_EQ(tick(), Events{});
+    // Moved to another window: that window's events count from then on.
+    control->setParent(&other);
+    QCoreApplication::sendEvent(&host, &leave);
+    tick();
+    pointer.at = inside();
+    tick();
+    EXPECT_TRUE(control->isOver());
+    QCoreApplication::sendEvent(&other, &leave);
+    EXPECT_EQ(tick(), Events{"MouseOut"});
+}
+
 TEST_F(SkimmetTest, RectangleIsTheWidgetOnTheScreen) {
     EXPECT_EQ(rect(), QRect(110, 220, 50, 30));
 }
