@@ -99,6 +99,25 @@ def stop(proc):
             proc.wait()
 
 
+def start_display():
+    """(display, process) of a private Xvfb, or exits with SKIP."""
+    need("Xvfb")
+    for number in range(121, 150):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(50):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                return f":{number}", proc
+            if proc.poll() is not None:
+                break
+            time.sleep(0.1)
+        proc.kill()
+    log("SKIP: Xvfb could not start")
+    sys.exit(SKIP)
+
+
 def gdbus(*args):
     return run(["gdbus", "call", "--session", *args])
 

@@ -23,23 +23,6 @@ def xdotool(*args):
     return d.run(["xdotool", *args])
 
 
-def start_display():
-    for number in range(121, 150):
-        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return f":{number}", proc
-            if proc.poll() is not None:
-                break
-            time.sleep(0.1)
-        proc.kill()
-    d.log("SKIP: Xvfb could not start")
-    sys.exit(d.SKIP)
-
-
 def find_window(title):
     # xdotool's --name cannot match Cyrillic titles, so compare the names here.
     for wid in xdotool("search", "--onlyvisible", "--class", "korvel").stdout.split():
@@ -68,7 +51,7 @@ def main():
     d.on_private_bus()
     program = os.path.abspath(sys.argv[1])
     d.need("Xvfb", "xdotool", "openbox")
-    display, xvfb = start_display()
+    display, xvfb = d.start_display()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
     env.pop("WAYLAND_DISPLAY", None)
     os.environ["DISPLAY"] = display
