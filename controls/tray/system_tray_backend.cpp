@@ -29,14 +29,13 @@ QList<int> TrayActivations::messages(QSystemTrayIcon::ActivationReason reason, T
                                      qint64 nowMs) {
     if (kind == TrayKind::XEmbed) {
         if (reason == QSystemTrayIcon::Trigger) {
-            // Qt reports each press, the second of a double click too.
-            pressBefore_ = lastPress_;
             lastPress_ = nowMs;
         } else if (reason == QSystemTrayIcon::DoubleClick) {
-            const bool both = pressBefore_ >= 0 && nowMs - pressBefore_ <= doubleClickMs_;
-            pressBefore_ = lastPress_ = -1;
-            // Its second press has already been reported as a click.
-            if (!both)
+            // Qt hands widgets the second press of a double click as the double
+            // click alone: the icon's first press must be the last Trigger.
+            const bool first = lastPress_ >= 0 && nowMs - lastPress_ <= doubleClickMs_;
+            lastPress_ = -1;
+            if (!first)
                 return {};
         }
     }

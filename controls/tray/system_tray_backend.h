@@ -35,7 +35,7 @@ PENNIC_EXPORT QList<int> activationMessages(QSystemTrayIcon::ActivationReason re
 // activationMessages for a stream of activations. Qt counts a double click
 // from any two quick presses of the program, so a press that closes the
 // icon's pop-up menu and a press on the icon make one: on an XEmbed tray a
-// double click counts only when the icon itself had both presses.
+// double click counts only when the icon itself had the first press.
 class PENNIC_EXPORT TrayActivations {
 public:
     explicit TrayActivations(int doubleClickMs) : doubleClickMs_(doubleClickMs) {}
@@ -44,7 +44,6 @@ public:
 private:
     int doubleClickMs_;
     qint64 lastPress_ = -1;
-    qint64 pressBefore_ = -1;
 };
 
 class PENNIC_EXPORT SystemTrayBackend : public QObject, public TrayBackend {

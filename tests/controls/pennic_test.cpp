@@ -497,7 +497,8 @@ TEST(SystemTrayBackendTest, AStatusNotifierActivateIsTheWholeDoubleClick) {
 }
 
 // Qt makes a double click of any two quick presses of the program: the press
-// that closes the icon's pop-up menu and one on the icon give one too.
+// that closes the icon's pop-up menu and one on the icon give one too, though
+// the icon never had the first.
 TEST(SystemTrayBackendTest, AnXEmbedDoubleClickNeedsBothPressesOnTheIcon) {
     using R = QSystemTrayIcon::ActivationReason;
     struct Step {
@@ -510,17 +511,16 @@ TEST(SystemTrayBackendTest, AnXEmbedDoubleClickNeedsBothPressesOnTheIcon) {
         const char* name;
         std::vector<Step> steps;
     } cases[] = {
-        {"both presses on the icon",
-         {{R::Trigger, 1000, click}, {R::Trigger, 1200, click}, {R::DoubleClick, 1200, dbl}}},
-        {"first press closed the menu", {{R::Trigger, 1200, click}, {R::DoubleClick, 1200, none}}},
-        {"an old click before it",
-         {{R::Trigger, 100, click}, {R::Trigger, 1200, click}, {R::DoubleClick, 1200, none}}},
-        {"a third press is a click",
+        // Qt gives widgets the first press, then the second as the double click.
+        {"both presses on the icon", {{R::Trigger, 1000, click}, {R::DoubleClick, 1200, dbl}}},
+        {"first press closed the menu", {{R::DoubleClick, 1200, none}}},
+        {"an old click before it", {{R::Trigger, 100, click}, {R::DoubleClick, 1200, none}}},
+        {"one first press, one double click",
          {{R::Trigger, 1000, click},
-          {R::Trigger, 1100, click},
           {R::DoubleClick, 1100, dbl},
-          {R::Trigger, 1200, click},
-          {R::DoubleClick, 1200, none}}},
+          {R::DoubleClick, 1150, none},
+          {R::Trigger, 1300, click},
+          {R::DoubleClick, 1400, dbl}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
