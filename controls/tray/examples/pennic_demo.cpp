@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     });
     menu.addAction(QStringLiteral("About"), tray, &korvel::Pennic::ShowAbout);
     menu.addAction(QStringLiteral("Exit"), &app, &QApplication::quit);
+    // A StatusNotifierItem tray shows this menu itself and reports no right click.
+    tray->setTrayMenu(&menu);
 
     QObject::connect(tray, &korvel::Pennic::LeftClick, [&] { say("LeftClick"); });
     QObject::connect(tray, &korvel::Pennic::LeftDblClick, [&] {
