@@ -80,9 +80,10 @@ int openHistory(const QByteArray& path, int flags) {
 }
 
 // Writes the newest entries to a new file beside the history and puts it in its place,
-// so a failure leaves the old history whole.
+// so a failure leaves the old history whole (and two runs starting together do not
+// write into one new file).
 void rewriteHistory(const QByteArray& path, const std::vector<QByteArray>& lines) {
-    const QByteArray temporary = path + ".new";
+    const QByteArray temporary = path + '.' + QByteArray::number(::getpid()) + ".new";
     const int fd = openHistory(temporary, O_TRUNC);
     if (fd < 0)
         return;

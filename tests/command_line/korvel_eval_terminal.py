@@ -98,6 +98,8 @@ def main():
     with open(history, "w") as f:
         f.write("".join(line + "\n" for line in old))
     env = {"HOME": home, "KORVEL_HOME": home, "LC_ALL": "C.UTF-8", "TERM": "screen"}
+    # A sanitizer build keeps the settings it runs its tests with.
+    env.update({k: v for k, v in os.environ.items() if k in ("ASAN_OPTIONS", "UBSAN_OPTIONS")})
     command = "env -i " + " ".join(f"{k}={shlex.quote(v)}" for k, v in env.items()) + " " + \
         shlex.quote(program)
     term = Terminal(home)
