@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <histedit.h>
+#include <langinfo.h>
 #include <unistd.h>
 #include <vector>
 
@@ -107,6 +110,11 @@ TerminalLines::TerminalLines(const QString& historyFile)
     // Drawn where the user looks: the prompt and the editing never go into a file
     // that standard output is sent to.
     drawOn_ = isatty(STDOUT_FILENO) ? stdout : stderr;
+    // Input is read as UTF-8 whatever the locale says. In the plain C locale (no LANG)
+    // the editor would take the bytes of a Cyrillic letter for characters it cannot
+    // show and drop them.
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     // Without an editor InputLines reads the terminal as it reads a pipe.
     lib_ = libedit();
     if (!lib_)

@@ -100,8 +100,13 @@ def main():
     env = {"HOME": home, "KORVEL_HOME": home, "LC_ALL": "C.UTF-8", "TERM": "screen"}
     # A sanitizer build keeps the settings it runs its tests with.
     env.update({k: v for k, v in os.environ.items() if k in ("ASAN_OPTIONS", "UBSAN_OPTIONS")})
-    command = "env -i " + " ".join(f"{k}={shlex.quote(v)}" for k, v in env.items()) + " " + \
-        shlex.quote(program)
+
+    def command_with(variables):
+        return "env -i " + " ".join(f"{k}={shlex.quote(v)}" for k, v in variables.items()) + \
+            " " + shlex.quote(program)
+
+    command = command_with(env)
+    no_locale = command_with({k: v for k, v in env.items() if k != "LC_ALL"})
     term = Terminal(home)
     try:
         term.start("edit", command)
@@ -157,12 +162,13 @@ def main():
         term.wait_exit(0)
 
         # Output sent to a file gets the answers only; the editing stays on the terminal.
+        # No locale this time: a Cyrillic letter is still one character.
         out = os.path.join(home, "out.txt")
-        term.start("redirected", f"{command} > {shlex.quote(out)}")
+        term.start("redirected", f"{no_locale} > {shlex.quote(out)}")
         term.wait_screen(["> "])
         term.keys("Up", "BSpace")
-        term.type("2")
-        term.keys("Enter")
+        term.type("2ж")
+        term.keys("BSpace", "Enter")
         term.wait_screen(["> 2+2", "> "])
         term.keys("C-d")
         term.wait_exit(0)
