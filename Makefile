@@ -1,4 +1,4 @@
-# Korvel: `make run` starts the calculator, `make test` builds and runs every test.
+# Korvel: `make run` builds and starts the calculator, `make test` builds and runs every test.
 # Both install the Debian packages that are missing first.
 
 BUILD      ?= build
@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 export ASAN_OPTIONS := detect_leaks=0:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS := halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps configure build run test test-main test-asan bench fuzz package install clean format \
+.PHONY: all deps configure build programs run test test-main test-asan bench fuzz package install clean format \
         format-check
 
 all: build
@@ -27,7 +27,12 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The two programs and the control libraries they load, no test program: the window
+# comes up without waiting for the tests to build.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvel korvel-eval
+
+run: programs
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	    echo "Korvel needs a graphical display (DISPLAY or WAYLAND_DISPLAY is not set)."; \
 	    echo "Without one, evaluate expressions with korvel-eval, for example:"; \

@@ -1,5 +1,7 @@
 #include "cli/input_lines.h"
 
+#include "cli/terminal_lines.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +18,8 @@ constexpr std::size_t ReadSize = 1 << 20;
 } // namespace
 
 InputLines::InputLines(int fd) : fd_(fd) {
+    if (fd_ == STDIN_FILENO && (terminal_ = TerminalLines::current()))
+        return;
     // A file is mapped, not copied: the lines are read where the file is cached.
     struct stat st;
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
@@ -103,7 +107,13 @@ void InputLines::discardHandedOut() {
     }
 }
 
+bool InputLines::failed() const {
+    return terminal_ ? terminal_->failed() : failed_;
+}
+
 bool InputLines::next(std::string_view& line) {
+    if (terminal_)
+        return terminal_->next(line);
     // Bytes after start_ already searched for a line end.
     std::size_t searched = 0;
     for (;;) {

@@ -1,7 +1,9 @@
 // Standard input for korvel-eval, read in bulk and handed out line by line:
 // a line ends at LF, and a CR before the LF is dropped, as the tool has always
 // read it. (Reading through std::getline on streams synchronised with stdio went
-// a character at a time and took more than the evaluation.)
+// a character at a time and took more than the evaluation.) Standard input typed at
+// a terminal comes through the line editor instead, when korvel-eval made one
+// (terminal_lines.h).
 #pragma once
 
 #include <memory>
@@ -9,6 +11,8 @@
 #include <string_view>
 
 namespace korvel::cli {
+
+class TerminalLines;
 
 class InputLines {
 public:
@@ -27,12 +31,13 @@ public:
     // so a line can be given back while it is being copied.
     void discardBefore(const char* at);
     // Whether reading failed (not the end of the input).
-    bool failed() const { return failed_; }
+    bool failed() const;
 
 private:
     bool fill();
 
     int fd_;
+    TerminalLines* terminal_ = nullptr;
     const char* data_ = nullptr; // the mapped file or buffer_
     const char* mapped_ = nullptr;
     std::size_t mappedSize_ = 0;

@@ -44,7 +44,9 @@ const QString EvalHelp =
         "  -v, --version  print the version and exit\n"
         "  --             end of the options: every later argument is an expression\n"
         "\n"
-        "Without expressions, one expression per line is read from standard input.\n"
+        "Without expressions, one expression per line is read from standard input. Typed\n"
+        "at a terminal, lines can be edited and recalled with Up; the history is kept in\n"
+        "korvel-eval-history.txt in the program folder.\n"
         "An expression that starts with \"-\" and a letter, such as -sin(1), goes after "
         "--;\n"
         "-5+3 needs no --.\n"
@@ -63,6 +65,34 @@ CommandLine failure(const QString& program, const QString& error) {
     line.message = program + QStringLiteral(": ") + error + QStringLiteral(" See ") + program +
                    QStringLiteral(" --help.");
     return line;
+}
+
+// QCommandLineParser names an unknown option without its dashes; the error names it as
+// typed (--bogus, -x). `valued` are the options whose value may be the next argument.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments,
+                   const QStringList& valued) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    QStringList typed;
+    for (qsizetype i = 0; i < arguments.size() && typed.size() < unknown.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == QLatin1String("--"))
+            break;
+        if (a.size() < 2 || a.front() != QLatin1Char('-'))
+            continue;
+        const QString written = a.section(QLatin1Char('='), 0, 0);
+        const QString name = written.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (name == unknown.at(typed.size()))
+            typed << written;
+        else if (valued.contains(name) && written.size() == a.size())
+            ++i;
+    }
+    if (typed.size() != unknown.size())
+        return parser.errorText();
+    if (typed.size() == 1)
+        return QStringLiteral("Unknown option '%1'.").arg(typed.front());
+    return QStringLiteral("Unknown options: %1.").arg(typed.join(QStringLiteral(", ")));
 }
 
 // Help and version come before everything else once the options are known to be right.
@@ -99,16 +129,19 @@ CommandLine parseKorvelCommandLine(const QStringList& arguments) {
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
     // The options QApplication and its platform plugins take for themselves.
+    QStringList valued;
     for (const char* name :
          {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-          "title", "icon", "name", "visual", "style", "stylesheet"})
-        parser.addOption(hidden(QString::fromLatin1(name), true));
+          "title", "icon", "name", "visual", "style", "stylesheet"}) {
+        valued << QString::fromLatin1(name);
+        parser.addOption(hidden(valued.back(), true));
+    }
     for (const char* name : {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"})
         parser.addOption(hidden(QString::fromLatin1(name), false));
 
     if (!parser.parse(QStringList{program} + arguments))
-        return failure(program, parser.errorText());
+        return failure(program, parseError(parser, arguments, valued));
     CommandLine line;
     if (answersHelpOrVersion(parser, program, KorvelHelp, line))
         return line;
@@ -149,7 +182,7 @@ CommandLine parseEvalCommandLine(const QStringList& arguments) {
     parser.addOption(raw);
     parser.addOption(degrees);
     if (!parser.parse(options))
-        return failure(program, parser.errorText());
+        return failure(program, parseError(parser, options.mid(1), {}));
     if (answersHelpOrVersion(parser, program, EvalHelp, line))
         return line;
     line.raw = parser.isSet(raw);

@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
-"""Real-window acceptance run of the calculator.
+"""Real-window acceptance checks of the calculator.
 
-Starts the program in a private X server with a prepared options.calc, types an
-expression, evaluates it with Ctrl+F3, reads the main pane back through the
-clipboard, copies it into the results pane, then closes with Ctrl+Q answering
-the questions and checks what was written to disk.
+    acceptance.py PROGRAM CHECK
 
-Then, without and (when openbox is installed) with a window manager: three
-start -> close cycles must leave options.calc byte for byte as the first one
-left it, the stored size being the window's outer size; and after the settings
-failure path (a font size of 0), "Сохранить" must open a new main window.
+runs one check, each in its own private X server and program folder, so CTest
+runs them side by side:
+
+  evaluate                  types an expression, evaluates it with Ctrl+F3, reads
+                            the main pane back through the clipboard, copies it into
+                            the results pane, closes with Ctrl+Q answering the
+                            questions and checks what was written to disk;
+  geometry[_openbox]        three start -> close cycles must leave options.calc byte
+                            for byte as the first one left it, the stored size being
+                            the window's outer size;
+  settings_failure[_openbox]  after the settings failure path (a font size of 0),
+                            "Сохранить" must open a new main window.
+
+The _openbox checks run under that window manager, the others without one.
+KORVEL_TEST_DISPLAYS (FIRST-LAST, by default 91-119) says which X display
+numbers may be taken.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (no X server could be started).
 """
@@ -212,52 +221,48 @@ def settings_failure_path(program, env, options, mode):
     wait_end(proc, "Ctrl+Q after the settings failure path")
 
 
+def display_numbers():
+    first, _, last = os.environ.get("KORVEL_TEST_DISPLAYS", "91-119").partition("-")
+    return range(int(first), int(last or first) + 1)
+
+
+def lock_owner(number):
+    try:
+        return int(open(f"/tmp/.X{number}-lock").read().strip())
+    except (OSError, ValueError):
+        return None
+
+
 def start_display():
     """Returns (display, process) of a private Xvfb, or exits with SKIP."""
     if not shutil.which("Xvfb"):
         log("SKIP: Xvfb is not installed")
         sys.exit(SKIP)
-    for number in range(91, 120):
+    for number in display_numbers():
         if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
             continue
         proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A check started beside this one may have taken the same number a moment
+        # earlier: the display is ours only when the lock names our server.
         for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") and lock_owner(number) == proc.pid:
                 return f":{number}", proc
             if proc.poll() is not None:
                 break
             time.sleep(0.1)
-        proc.kill()
+        stop(proc)
     log("SKIP: Xvfb could not start")
     sys.exit(SKIP)
 
 
-def main():
-    program = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else None
-    if not program or not os.access(program, os.X_OK):
-        fail(f"program not found: {program}")
-    for tool in ("xdotool", "xclip"):
-        if not shutil.which(tool):
-            log(f"SKIP: {tool} is not installed")
-            sys.exit(SKIP)
-
-    display, xvfb = start_display()
-    home = tempfile.mkdtemp(prefix="korvel-acceptance-")
-    proc = None
+def check_evaluate(program, env, options, mode):
+    """Types, evaluates, reads back, copies to the results pane, saves on close."""
+    home = os.path.dirname(options)
+    # The splash window waits for a click; it is centred on the screen.
+    proc = start_program(program, env)
+    log("splash clicked away")
     try:
-        os.environ["DISPLAY"] = display
-        options = os.path.join(home, "options.calc")
-        with open(options, "wb") as f:
-            f.write(options_record())
-        env = dict(os.environ, KORVEL_HOME=home, LC_ALL="ru_RU.UTF-8", LANG="ru_RU.UTF-8",
-                   QT_QPA_PLATFORM="xcb")
-        env.pop("WAYLAND_DISPLAY", None)
-        log(f"program folder {home}, display {display}")
-        # The splash window waits for a click; it is centred on the screen.
-        proc = start_program(program, env)
-        log("splash clicked away")
-
         wid = wait_for(lambda: find_window(TITLE), 20, f'the window "{TITLE}"')
         log(f'window "{TITLE}" is up ({wid})')
         xdotool("windowfocus", "--sync", wid)
@@ -288,38 +293,71 @@ def main():
         log("close questions answered, document named")
 
         wait_end(proc, "Ctrl+Q")
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
 
-        saved = doc + ".txt"
-        if not os.path.exists(saved):
-            fail(f"{saved} was not written; folder holds {os.listdir(home)}")
-        data = open(saved, "rb").read()
-        if not data.endswith(b"2+3*4,5=15,5\r\n"):
-            fail(f"document ends with {data[-40:]!r}")
-        log(f"document {saved}: {len(data)} bytes, ends with the answer and CR LF")
+    saved = doc + ".txt"
+    if not os.path.exists(saved):
+        fail(f"{saved} was not written; folder holds {os.listdir(home)}")
+    data = open(saved, "rb").read()
+    if not data.endswith(b"2+3*4,5=15,5\r\n"):
+        fail(f"document ends with {data[-40:]!r}")
+    log(f"document {saved}: {len(data)} bytes, ends with the answer and CR LF")
 
-        rec = open(options, "rb").read()
-        if len(rec) != 362 or rec[353] != 123:
-            fail(f"options.calc has {len(rec)} bytes, saved mark {rec[353] if len(rec) > 353 else None}")
-        height, width = struct.unpack_from("<hh", rec, 335)
-        if width <= 0 or height <= 0 or width % 15 or height % 15:
-            fail(f"stored geometry {width}x{height} twips is not a pixel size times 15")
-        log(f"options.calc: 362 bytes, geometry {width // 15}x{height // 15} px stored")
+    rec = open(options, "rb").read()
+    if len(rec) != 362 or rec[353] != 123:
+        fail(f"options.calc has {len(rec)} bytes, saved mark {rec[353] if len(rec) > 353 else None}")
+    height, width = struct.unpack_from("<hh", rec, 335)
+    if width <= 0 or height <= 0 or width % 15 or height % 15:
+        fail(f"stored geometry {width}x{height} twips is not a pixel size times 15")
+    log(f"options.calc: 362 bytes, geometry {width // 15}x{height // 15} px stored")
 
-        geometry_cycles(program, env, options, "no window manager")
-        settings_failure_path(program, env, options, "no window manager")
-        wm = start_window_manager()
-        if wm:
-            try:
-                geometry_cycles(program, env, options, "openbox")
-                settings_failure_path(program, env, options, "openbox")
-            finally:
-                stop(wm)
-        else:
-            log("openbox is not installed: the window-manager runs are left out")
+
+# Each check with the mode it runs in: without a window manager or under openbox.
+NO_WM = "no window manager"
+CHECKS = {
+    "evaluate": (check_evaluate, NO_WM),
+    "geometry": (geometry_cycles, NO_WM),
+    "settings_failure": (settings_failure_path, NO_WM),
+    "geometry_openbox": (geometry_cycles, "openbox"),
+    "settings_failure_openbox": (settings_failure_path, "openbox"),
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CHECKS:
+        fail(f"usage: acceptance.py PROGRAM CHECK, CHECK one of {', '.join(CHECKS)}")
+    program = os.path.abspath(sys.argv[1])
+    if not os.access(program, os.X_OK):
+        fail(f"program not found: {program}")
+    check, mode = CHECKS[sys.argv[2]]
+    for tool in ("xdotool", "xclip"):
+        if not shutil.which(tool):
+            log(f"SKIP: {tool} is not installed")
+            sys.exit(SKIP)
+
+    display, xvfb = start_display()
+    home = tempfile.mkdtemp(prefix="korvel-acceptance-")
+    wm = None
+    try:
+        os.environ["DISPLAY"] = display
+        options = os.path.join(home, "options.calc")
+        with open(options, "wb") as f:
+            f.write(options_record())
+        env = dict(os.environ, KORVEL_HOME=home, LC_ALL="ru_RU.UTF-8", LANG="ru_RU.UTF-8",
+                   QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        log(f"{sys.argv[2]}: program folder {home}, display {display}")
+        if mode == "openbox":
+            wm = start_window_manager()
+            if not wm:
+                fail("openbox is not installed (scripts/install-deps installs it)")
+        check(program, env, options, mode)
         log("PASSED")
     finally:
-        if proc and proc.poll() is None:
-            proc.kill()
+        stop(wm)
         stop(xvfb)
         shutil.rmtree(home, ignore_errors=True)
 

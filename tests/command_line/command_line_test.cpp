@@ -84,6 +84,34 @@ TEST(ProgramOptions, WindowOptionsKeepTheSettingsFileArgument) {
     }
 }
 
+TEST(ProgramOptions, AWrongOptionIsNamedAsTyped) {
+    using Parse = CommandLine (*)(const QStringList&);
+    const struct {
+        Parse parse;
+        QStringList args;
+        QString error;
+    } cases[] = {
+        {&parseEvalCommandLine, {"--bogus"}, "Unknown option '--bogus'."},
+        {&parseEvalCommandLine,
+         {"1", "-x", "--y=2", "-sin(1)"},
+         "Unknown options: -x, --y, -sin(1)."},
+        {&parseEvalCommandLine, {"--raw=1"}, "Unexpected value after '--raw'."},
+        {&parseKorvelCommandLine, {"-bogus", "options.calc"}, "Unknown option '-bogus'."},
+        // The value of -platform is not the option, even when it looks like it.
+        {&parseKorvelCommandLine, {"-platform", "-zz", "--zz=1"}, "Unknown option '--zz'."},
+        {&parseKorvelCommandLine, {"-platform=xcb", "-5"}, "Unknown option '-5'."},
+        {&parseKorvelCommandLine, {"-platform"}, "Missing value after '-platform'."},
+    };
+    for (const auto& c : cases) {
+        const CommandLine l = c.parse(c.args);
+        const QString program = c.parse == &parseEvalCommandLine ? QStringLiteral("korvel-eval")
+                                                                 : QStringLiteral("korvel");
+        EXPECT_EQ(l.message, program + QStringLiteral(": ") + c.error + QStringLiteral(" See ") +
+                                 program + QStringLiteral(" --help."))
+            << c.args.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 struct ToolRun {
     int exitCode = -1;
     QString out;
@@ -130,7 +158,7 @@ TEST(ProgramOptions, BothProgramsAnswerWithoutADisplay) {
         const ToolRun wrong = start(path, {QStringLiteral("--bogus")}, env);
         EXPECT_EQ(wrong.exitCode, 2) << program;
         EXPECT_TRUE(wrong.out.isEmpty()) << program;
-        EXPECT_EQ(wrong.err, name + QStringLiteral(": Unknown option 'bogus'. See ") + name +
+        EXPECT_EQ(wrong.err, name + QStringLiteral(": Unknown option '--bogus'. See ") + name +
                                  QStringLiteral(" --help.\n"));
     }
     // Without options the window program still says it needs a display, and fails.
