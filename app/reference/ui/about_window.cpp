@@ -6,6 +6,7 @@
 #include "services/platform.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
+#include "services/qt/colors.h"
 #include "services/qt/guarded_slot.h"
 #include "services/qt/pane_text.h"
 #include "services/qt/stay_restored.h"
@@ -39,8 +40,13 @@ QFont designFont(double points, bool bold) {
     return f;
 }
 
+// The window keeps its white whatever the desktop's palette.
+const QColor WindowBack(Qt::white);
+
+// The links rest in the desktop's button-text colour, unless a dark palette's
+// would vanish on the window's white.
 QColor buttonText() {
-    return QApplication::palette().color(QPalette::ButtonText);
+    return readableOn(QApplication::palette().color(QPalette::ButtonText), WindowBack);
 }
 
 } // namespace
@@ -54,7 +60,7 @@ AboutWindow::AboutWindow(Program& program, QWidget* parent)
     setModal(false);
     setWindowIcon(QIcon(QStringLiteral(":/korvel/korvel_icon.svg")));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    fixWindowColours(pal, WindowBack, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);
