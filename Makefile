@@ -77,7 +77,7 @@ fuzz: deps
 # pass lintian without an error or a warning.
 DEB_DIR = $(BUILD)/debian
 VERSION = $(shell awk '/^project/ { print $$3 }' CMakeLists.txt)
-package:
+package: configure
 	@./scripts/install-deps package
 	@changelog=$$(dpkg-parsechangelog -l packaging/debian/changelog -S Version); \
 	if [ "$$changelog" != "$(VERSION)" ]; then \
@@ -89,7 +89,10 @@ package:
 	cd $(DEB_DIR)/src && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -b -us -uc
 	rm -f $(BUILD)/*.deb && mv $(DEB_DIR)/*.deb $(BUILD)/
 	lintian --fail-on error,warning --info $(BUILD)/*.deb
-	@ls $(BUILD)/*.deb
+	appstreamcli validate --no-net $(BUILD)/packaging/io.github.korvel.Korvel.metainfo.xml
+	cmake --build $(BUILD) --target screenshot
+	cp $(BUILD)/packaging/korvel-main-window.png $(BUILD)/
+	@ls $(BUILD)/*.deb $(BUILD)/korvel-main-window.png
 
 install: build
 	cmake --install $(BUILD)

@@ -12,7 +12,9 @@
 #include "window/ui/program_windows.h"
 
 #include <QApplication>
+#include <QList>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -20,6 +22,50 @@ bool displayAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The display settings that named the display Qt could not reach.
+QByteArray displaySettings() {
+    QByteArrayList named;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            named << QByteArray(name) + '=' + qgetenv(name);
+    }
+    return named.join(", ");
+}
+
+// While QApplication connects to the display, Qt's messages are held back. When
+// no platform plugin can connect, Qt ends the program with a fatal message that
+// talks of reinstalling it; the user gets one line and status 1 instead. Once the
+// connection stands, the held messages are passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+QtMessageHandler passOn = nullptr;
+
+void holdStartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "korvel: cannot connect to the graphical display (%s); korvel-eval "
+                     "evaluates expressions without one.\n",
+                     displaySettings().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+void passOnHeldMessages() {
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage& m : std::as_const(heldMessages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (passOn) // Qt hands back its own default handler when none was installed
+            passOn(m.type, context, m.text);
+    }
+    heldMessages.clear();
 }
 
 } // namespace
@@ -41,7 +87,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    passOn = qInstallMessageHandler(holdStartMessages);
     QApplication app(argc, argv);
+    passOnHeldMessages();
     QApplication::setStyle(new korvel::ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEL_VERSION));

@@ -144,7 +144,7 @@ QString documentPathField(const QString& path) {
 }
 
 QString documentCaption(const QString& pathField) {
-    return DocumentCaptionPrefix + pathField;
+    return DocumentCaptionPrefix + trimTrailingSpaces(pathField);
 }
 
 Failure documentFileFailure(const QString& path, int errorNumber) {

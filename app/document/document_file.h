@@ -18,7 +18,7 @@ namespace korvel {
 
 class FileReplacement;
 
-// The caption's prefix; the window caption is this followed by the path field.
+// The caption's prefix; the window caption is this followed by the document path.
 inline const QString DocumentCaptionPrefix = QStringLiteral("Калькулятор - ");
 inline constexpr int DocumentPathFieldLength = 256;
 
@@ -28,7 +28,8 @@ bool isUntitled(const QString& documentPath);
 // A longer path is kept whole, so saving never goes to a cut-off name; the record
 // file cuts it when it is written.
 QString documentPathField(const QString& path);
-// "Калькулятор - " followed by the path field.
+// "Калькулятор - " followed by the path field without its padding: the blanks fill
+// the stored field, and a title bar or a screen reader would show them.
 QString documentCaption(const QString& pathField);
 
 // The file's bytes for a results pane: its lines joined by CR LF (a lone LF, as a

@@ -117,14 +117,15 @@ TEST_F(ScreenReader, MainWindowPanesMenuItemsAndCaption) {
     ASSERT_TRUE(savingBanner(form));
     EXPECT_TRUE(accessible(savingBanner(form))->state().invisible);
 
-    // The window's name follows its caption after "Сохранить как".
-    EXPECT_EQ(spokenName(&form), form.windowTitle());
+    // The window's name follows its caption after "Сохранить как", and neither
+    // reads out the padding of the stored path field.
+    EXPECT_EQ(spokenName(&form), QStringLiteral("Калькулятор - без названия"));
     const QString file = QDir(dir.path()).filePath(QStringLiteral("итоги.txt"));
     fake.dialogs.saveAnswers.push_back(file);
     auto* saveAs = form.findChild<QAction*>(QStringLiteral("mnusaveas"));
     ASSERT_TRUE(saveAs);
     saveAs->trigger();
-    ASSERT_TRUE(form.windowTitle().contains(file)) << form.windowTitle().toStdString();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Калькулятор - ") + file);
     EXPECT_EQ(spokenName(&form), form.windowTitle());
 }
 

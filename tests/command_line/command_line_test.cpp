@@ -174,6 +174,52 @@ TEST(ProgramOptions, BothProgramsAnswerWithoutADisplay) {
     EXPECT_EQ(eval.out, QStringLiteral("-5+3=-2.0\n-sin(30)=-0.5\n"));
 }
 
+// A display that is named but cannot be reached, over X11 or Wayland (and both at
+// once, as Qt then tries each): one line naming what was tried, status 1, and none
+// of Qt's advice to reinstall the program.
+TEST(ProgramOptions, AnUnreachableDisplayEndsWithOneLine) {
+    QTemporaryDir home;
+    QTemporaryDir runtime; // holds no Wayland socket
+    // A display number no X server here listens on.
+    int number = 4242;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    const QString x11 = QStringLiteral(":%1").arg(number);
+    const struct {
+        const char* label;
+        QString display;
+        QString wayland;
+    } cases[] = {
+        {"X11", x11, {}},
+        {"Wayland", {}, QStringLiteral("korvel-test-wayland")},
+        {"both", x11, QStringLiteral("korvel-test-wayland")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QProcessEnvironment env = withoutDisplay(home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (!c.display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), c.display);
+        if (!c.wayland.isEmpty())
+            env.insert(QStringLiteral("WAYLAND_DISPLAY"), c.wayland);
+        const ToolRun run = start(QString::fromLatin1(KORVEL_PATH), {}, env);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("korvel: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("korvel-eval"))) << run.err.toStdString();
+        if (!c.display.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("DISPLAY=") + c.display));
+        }
+        if (!c.wayland.isEmpty()) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("WAYLAND_DISPLAY=") + c.wayland));
+        }
+        // Nothing was created: the program never got as far as its settings.
+        EXPECT_TRUE(QDir(home.path()).isEmpty());
+    }
+}
+
 // Started from a folder that holds a broken copy of a library they load, both
 // programs take the system's: their library search path never means "the current
 // folder" (an empty entry would).

@@ -138,6 +138,9 @@ TEST(DocumentPathField, PadsToTheFieldAndKeepsLongPathsWhole) {
     const QString longPath = QStringLiteral("/") + QString(300, QLatin1Char('d'));
     EXPECT_EQ(documentPathField(longPath), longPath);
     EXPECT_EQ(documentCaption(QStringLiteral("/a.txt")), QStringLiteral("Калькулятор - /a.txt"));
+    // The caption ends at the field's last non-blank; leading blanks are the path's own.
+    EXPECT_EQ(documentCaption(documentPathField(QStringLiteral(" /my doc.txt"))),
+              QStringLiteral("Калькулятор -  /my doc.txt"));
 }
 
 // A write that fails leaves the previous document as it was: the replacement is

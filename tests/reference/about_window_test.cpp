@@ -78,6 +78,31 @@ TEST_F(AboutTest, LoadBeepsSetsTheLinksAndTheTitles) {
     EXPECT_EQ(a.currentPage(), 0);
 }
 
+// The description is sized to its text as the fonts at hand lay it out: a wider
+// face than the design's (here a monospaced one, as where only other families are
+// installed) still shows the whole text on the page, at the designed window size.
+TEST_F(AboutTest, TheDescriptionShowsItsWholeTextWhateverTheFont) {
+    AboutWindow a(*program);
+    auto* description = named<QLabel>(a, "Label2");
+    const int designed = 2520 / 15;
+    const struct {
+        const char* family;
+        double points;
+    } fonts[] = {{"DejaVu Sans", 12}, {"DejaVu Sans Mono", 14}, {"DejaVu Serif", 30}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(f.family);
+        QFont font(QLatin1String(f.family));
+        font.setPointSizeF(f.points);
+        font.setBold(true);
+        description->setFont(font);
+        EXPECT_GE(description->height(), description->heightForWidth(description->width()));
+        EXPECT_GE(description->height(), designed);
+        EXPECT_LE(description->geometry().bottom(), page(a, 0)->height());
+        EXPECT_LE(description->font().pointSizeF(), f.points);
+        EXPECT_EQ(a.size(), QSize(9300 / 15, 5550 / 15));
+    }
+}
+
 TEST_F(AboutTest, HeadersBringTheirPagesToTheFront) {
     AboutWindow& a = opened();
     const QPoint inPages = page(a, 0)->geometry().center();

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace korvel;
 using korvel::testing::whenModal;
@@ -137,4 +139,45 @@ TEST(QtPrompts, InputBoxReturnsTheTextOrNothingOnCancel) {
 
     whenModal<QInputDialog>([](QInputDialog* d) { d->accept(); });
     EXPECT_EQ(prompts.inputBox("c"), std::optional<QString>(QString()));
+}
+
+// Two questions in a row (leaving, then saving): when the first box has closed, the
+// window manager hands the activation back to the window only a moment later, and
+// the second box must still go over that window, not to the screen's centre.
+TEST(QtPrompts, TheNextBoxGoesOverTheWindowWhileNoneIsActive) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Калькулятор"));
+    window.resize(300, 200);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QtPrompts prompts;
+    std::vector<QWidget*> owners;
+    const auto answer = [&owners](QMessageBox* box) {
+        owners.push_back(box->parentWidget());
+        box->accept();
+    };
+    whenModal<QMessageBox>(answer);
+    prompts.messageBox("Вы действительно хотите выйти из программы?", MsgButtons::YesNo);
+    // What the window manager leaves in between: no active window at all.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    whenModal<QMessageBox>(answer);
+    prompts.messageBox("Файл не сохранён, сохранить?", MsgButtons::YesNoCancel);
+    whenModal<QInputDialog>([&owners](QInputDialog* d) {
+        owners.push_back(d->parentWidget());
+        d->reject();
+    });
+    QApplication::setActiveWindow(nullptr);
+    prompts.inputBox("a");
+    EXPECT_EQ(owners, (std::vector<QWidget*>{&window, &window, &window}));
+
+    // A window that is gone or hidden is no owner: the box stands on its own.
+    window.hide();
+    QApplication::setActiveWindow(nullptr);
+    whenModal<QMessageBox>(answer);
+    prompts.messageBox("x");
+    ASSERT_EQ(owners.size(), 4u);
+    EXPECT_EQ(owners.back(), nullptr);
 }

@@ -5,9 +5,12 @@
 #include "services/qt/pane_text.h"
 #include "window/ui/cell_number_dialog.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace korvel::testing {
 namespace {
@@ -162,6 +165,37 @@ TEST_F(MemoryCellsMenu, InsertingGoesInFrontOfTheCaretOfTheVisiblePane) {
     setPaneCaret(resultsPane(*form), 3);
     trigger("mnuyach_0");
     EXPECT_EQ(form->resultsText(), QStringLiteral("r\r\n2+3s"));
+}
+
+// A long cell is shown cut short, so the submenu and every shortcut in it stay on
+// the screen; the cell keeps its whole text and inserts all of it.
+TEST_F(MemoryCellsMenu, ALongCellIsShownCutButKeptWhole) {
+    mainWindow();
+    const QString longText = QStringLiteral("12345+").repeated(600) + QStringLiteral("&1");
+    store(QStringLiteral("1+1"));
+    store(longText);
+    store(QStringLiteral("a\tb"));
+
+    EXPECT_EQ(caption(1), QStringLiteral("№1 - 1+1"));
+    const QString shown = caption(2);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("№2 - 12345+12345+"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LT(shown.size(), 400);
+    EXPECT_EQ(form->cells().text(2), longText);
+
+    QMenu* cells = subMenu(*form, "mnuyachs");
+    ASSERT_NE(cells, nullptr);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_LE(cells->sizeHint().width(), screen->availableGeometry().width());
+    // The shortcut column is still there.
+    EXPECT_EQ(cellItem(*form, 1)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+
+    select(QStringLiteral("x"), 0, 0);
+    trigger("mnuyach_1");
+    EXPECT_EQ(form->mainText(), longText + QStringLiteral("x"));
+    // A tab would split the caption into the shortcut column.
+    EXPECT_EQ(caption(3), QStringLiteral("№3 - a b"));
 }
 
 TEST(CellNumberPrompt, TheFieldAlwaysShowsANumberFromOneToNine) {

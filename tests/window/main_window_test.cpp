@@ -30,9 +30,9 @@ TEST_F(MainWindowLoad, FirstShowsTheResultsPaneWithTheDateLine) {
     EXPECT_EQ(w.mainText(), QString());
     EXPECT_EQ(mainFrame(w)->title(), QStringLiteral("Главное окно"));
     EXPECT_EQ(resultsFrame(w)->title(), QStringLiteral("Окно результатов вычислений"));
-    // Untitled: the caption carries the whole 256-character path field.
-    EXPECT_EQ(w.windowTitle(),
-              QStringLiteral("Калькулятор - ") + QStringLiteral("без названия").leftJustified(256));
+    // Untitled: the caption ends at the path field's last non-blank, the field
+    // keeps its 256 characters.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Калькулятор - без названия"));
     EXPECT_EQ(program->settings.DocumentPath, QStringLiteral("без названия").leftJustified(256));
     EXPECT_EQ(fake.shell.beeps, std::vector<std::uint32_t>{240});
     EXPECT_FALSE(busyBanner(w)->isVisible());

@@ -6,6 +6,7 @@
 #include "services/platform.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
+#include "services/qt/colors.h"
 #include "services/qt/guarded_slot.h"
 #include "services/qt/pane_text.h"
 #include "services/qt/stay_restored.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QSvgWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace korvel {
@@ -39,8 +41,13 @@ QFont designFont(double points, bool bold) {
     return f;
 }
 
+// The window keeps its white whatever the desktop's palette.
+const QColor WindowBack(Qt::white);
+
+// The links rest in the desktop's button-text colour, unless a dark palette's
+// would vanish on the window's white.
 QColor buttonText() {
-    return QApplication::palette().color(QPalette::ButtonText);
+    return readableOn(QApplication::palette().color(QPalette::ButtonText), WindowBack);
 }
 
 } // namespace
@@ -54,7 +61,7 @@ AboutWindow::AboutWindow(Program& program, QWidget* parent)
     setModal(false);
     setWindowIcon(QIcon(QStringLiteral(":/korvel/korvel_icon.svg")));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    fixWindowColours(pal, WindowBack, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);
@@ -167,6 +174,7 @@ void AboutWindow::buildControls() {
     black.setColor(QPalette::WindowText, Qt::black);
     description_->setPalette(black);
     place(description_, 120, 1920, 9045, 2520);
+    fitDescription();
     track(description_);
 
     // Pages 1 and 2: the two read-only lists.
@@ -282,7 +290,29 @@ void AboutWindow::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
 }
 
+// The description is sized to its text as the desktop's fonts lay it out: the
+// designed height was measured for one face, and a wider stand-in needs more
+// lines. Where even the rest of the page is not enough, the font steps down.
+void AboutWindow::fitDescription() {
+    if (fitting_)
+        return;
+    fitting_ = true;
+    const int room = pages_[0]->height() - description_->y();
+    const int width = description_->width();
+    QFont font = description_->font();
+    int needed = description_->heightForWidth(width);
+    while (needed > room && font.pointSizeF() > 8) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        description_->setFont(font);
+        needed = description_->heightForWidth(width);
+    }
+    description_->resize(width, std::max(px(2520), std::min(needed, room)));
+    fitting_ = false;
+}
+
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == description_ && event->type() == QEvent::FontChange)
+        fitDescription();
     if (event->type() != QEvent::MouseMove)
         return QDialog::eventFilter(watched, event);
     // Each part answers for itself; the window behind it does not hear the move too.

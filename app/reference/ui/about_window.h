@@ -49,6 +49,8 @@ private:
     void lightHeader(int index);
     void dimHeaders();
     void dimLinks();
+    // Sizes the description to its text (also after a change of its font).
+    void fitDescription();
     int px(int twips) const;
 
     Program& program_;
@@ -61,6 +63,7 @@ private:
     ClickLabel* webLink_ = nullptr;
     ClickLabel* mailLink_ = nullptr;
     QLabel* description_ = nullptr;
+    bool fitting_ = false;
     QPushButton* okButton_ = nullptr;
 };
 

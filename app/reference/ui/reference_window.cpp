@@ -69,8 +69,9 @@ ReferenceWindow::ReferenceWindow(Program& program, const PointerSource* pointer)
     setWindowTitle(QStringLiteral("Доплнительные справочные данные"));
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();
-    // White behind the picture buttons, as the window was designed.
-    pal.setColor(QPalette::Window, Qt::white);
+    // White behind the picture buttons, as the window was designed, with black
+    // text on it (the section rows are yellow and red whatever the palette).
+    fixWindowColours(pal, Qt::white, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 

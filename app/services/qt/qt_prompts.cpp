@@ -57,12 +57,16 @@ MsgResult closedResult(MsgButtons buttons) {
 
 } // namespace
 
-QWidget* QtPrompts::owner() const {
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    if (QWidget* w = QApplication::activeWindow())
-        return w;
-    return parent_;
+QWidget* QtPrompts::owner() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    if (!w && lastOwner_ && lastOwner_->isVisible())
+        w = lastOwner_;
+    if (!w)
+        w = parent_;
+    lastOwner_ = w;
+    return w;
 }
 
 MsgResult QtPrompts::messageBox(const QString& text, MsgButtons buttons, MsgIcon icon,

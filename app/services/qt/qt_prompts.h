@@ -3,13 +3,16 @@
 
 #include "services/platform.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace korvel {
 
 class QtPrompts : public Prompts {
 public:
-    // Boxes are modal to the active window, or to `parent` when there is none.
+    // Boxes are modal to the active window. When none is (a box has just closed and
+    // the window manager has not yet handed the activation back), they go over the
+    // window the previous box went over, while it is shown; else over `parent`.
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
 
     MsgResult messageBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
@@ -19,8 +22,9 @@ public:
                                     const QString& defaultText = {}) override;
 
 private:
-    QWidget* owner() const;
+    QWidget* owner();
     QWidget* parent_;
+    QPointer<QWidget> lastOwner_;
 };
 
 // The button texts, as Qt's own Russian translation words them, so the boxes

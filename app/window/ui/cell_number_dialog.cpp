@@ -1,5 +1,6 @@
 #include "window/ui/cell_number_dialog.h"
 
+#include "services/qt/colors.h"
 #include "text/number_text.h"
 
 #include <QFrame>
@@ -23,7 +24,7 @@ CellNumberDialog::CellNumberDialog(const Regional& regional, QWidget* parent)
     setAccessibleName(windowTitle());
 
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    fixWindowColours(pal, Qt::white, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 

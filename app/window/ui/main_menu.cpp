@@ -1,7 +1,12 @@
 #include "window/ui/main_menu.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 
 namespace korvel {
 
@@ -42,6 +47,17 @@ QString menuCaption(const QString& text) {
     // A tab would split the caption into text and shortcut columns.
     shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return shown;
+}
+
+QString cellMenuCaption(const QString& caption, const QMenu& menu) {
+    const QScreen* screen = menu.screen() ? menu.screen() : QGuiApplication::primaryScreen();
+    const QFontMetrics metrics(menu.font());
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int limit = std::max(screenWidth / 3, metrics.averageCharWidth() * 20);
+    // No character is narrower than a pixel, so a cell of megabytes is cut to what
+    // could ever show before it is measured.
+    const QString shown = QString(caption).left(limit).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return menuCaption(metrics.elidedText(shown, Qt::ElideRight, limit));
 }
 
 QList<QAction*> MainMenu::shortcutActions() const {

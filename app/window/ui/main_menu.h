@@ -88,4 +88,9 @@ MainMenu buildMainMenu(QMainWindow* window);
 // A caption shown literally: '&' would otherwise mark a mnemonic.
 QString menuCaption(const QString& text);
 
+// A memory cell's caption as its item in `menu` shows it: cut with an ellipsis to
+// a third of the screen, so the submenu and its shortcuts stay on the screen. The
+// cell keeps its whole text; only the item shows less.
+QString cellMenuCaption(const QString& caption, const QMenu& menu);
+
 } // namespace korvel

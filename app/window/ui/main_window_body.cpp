@@ -1,6 +1,7 @@
 #include "window/ui/main_window_body.h"
 
 #include "document/ui/clock_face.h"
+#include "services/qt/colors.h"
 #include "services/qt/pane_edit.h"
 #include "services/qt/twips.h"
 #include "window/ui/pane_appearance.h"
@@ -69,7 +70,9 @@ MainWindowBody::MainWindowBody(QWidget* parent) : QWidget(parent) {
     busyBanner_->setAutoFillBackground(true);
     QPalette busy = busyBanner_->palette();
     busy.setColor(QPalette::Window, Qt::yellow);
-    busy.setColor(QPalette::WindowText, busy.color(QPalette::Active, QPalette::Highlight));
+    // The active caption's colour, as long as it reads on the yellow.
+    busy.setColor(QPalette::WindowText,
+                  readableOn(busy.color(QPalette::Active, QPalette::Highlight), Qt::yellow));
     busyBanner_->setPalette(busy);
     busyBanner_->setFrameShape(QFrame::Box);
     busyBanner_->setGeometry(tpp.pixelsX(480), tpp.pixelsY(840), tpp.pixelsX(3855),
@@ -165,6 +168,10 @@ void MainWindowBody::applyAppearance(const PaneAppearance& a) {
     for (QGroupBox* f : {mainFrame_, resultsFrame_}) {
         QPalette pal = f->palette();
         pal.setColor(QPalette::Window, a.frameBack);
+        // The caption stands on that background, so it takes the matching text colour
+        // (styles draw it in one role or the other). The panes keep their own.
+        pal.setColor(QPalette::WindowText, a.frameText);
+        pal.setColor(QPalette::Text, a.frameText);
         f->setPalette(pal);
         f->setAutoFillBackground(true);
     }

@@ -71,6 +71,7 @@ PaneAppearance appearanceFor(const SettingsRecord& s, const QPalette& desktop) {
     if (s.Style3D == False || s.Style3D == True) {
         a.flat = s.Style3D == False;
         a.frameBack = *a.flat ? a.back : desktop.color(QPalette::Button);
+        a.frameText = *a.flat ? a.text : desktop.color(QPalette::ButtonText);
     }
     return a;
 }

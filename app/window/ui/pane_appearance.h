@@ -19,6 +19,9 @@ struct PaneAppearance {
     // frames; nothing changes when the record holds neither value.
     std::optional<bool> flat;
     QColor frameBack;
+    // The frames' captions: the pane text colour on frames of the pane colour,
+    // the desktop's button text on button-coloured ones.
+    QColor frameText;
 };
 
 // A colour value of the record: 0x00BBGGRR, or a system colour 0x800000nn taken

@@ -138,7 +138,7 @@ int WindowHosts::askCellNumber() {
 void WindowHosts::showCells(const MemoryCells& cells) {
     for (int cell = 1; cell <= MemoryCells::Count; ++cell) {
         QAction* item = menu_.cells[static_cast<std::size_t>(cell - 1)];
-        item->setText(menuCaption(cells.caption(cell)));
+        item->setText(cellMenuCaption(cells.caption(cell), *menu_.cellsMenu));
         item->setEnabled(cells.filled(cell));
     }
 }

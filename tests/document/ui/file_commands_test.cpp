@@ -133,7 +133,8 @@ TEST_F(FileCommands, OpenShowsTheTextAsThePaneHoldsIt) {
         EXPECT_EQ(host.results, c.shown);
         EXPECT_FALSE(host.mainCurrent);
         EXPECT_EQ(documentPath(), file);
-        EXPECT_EQ(host.caption, QStringLiteral("Калькулятор - ") + documentPathField(file));
+        EXPECT_EQ(host.caption, QStringLiteral("Калькулятор - ") + file);
+        EXPECT_EQ(host.settings().DocumentPath, documentPathField(file));
         EXPECT_EQ(readBytes(file), c.bytes); // opening never changes the file
     }
     expectNoFailure();
@@ -209,10 +210,9 @@ TEST_F(FileCommands, CaptionAfterSaveAsIsTheFullPathOfTheFile) {
     host.results = QStringLiteral("1");
     fake.dialogs.saveAnswers.push_back(path("report"));
     commands.saveDocumentAs();
-    EXPECT_EQ(host.caption,
-              QStringLiteral("Калькулятор - ") + documentPathField(path("report.txt")));
-    EXPECT_EQ(trimTrailingSpaces(host.caption),
-              QStringLiteral("Калькулятор - ") + path("report.txt"));
+    // The caption ends with the path; the stored field keeps its padding.
+    EXPECT_EQ(host.caption, QStringLiteral("Калькулятор - ") + path("report.txt"));
+    EXPECT_EQ(host.settings().DocumentPath, documentPathField(path("report.txt")));
     EXPECT_EQ(host.settings().DocumentPath.size(), 256);
 }
 

@@ -60,7 +60,7 @@ TEST_F(MainWindowDocument, SaveAsAndOpenRoundTripTwoLinesThroughThePane) {
 
     const QString file = path("report.txt");
     EXPECT_EQ(readBytes(file), QByteArray("2+2=4\r\n\xCE\xF2\xE2\xE5\xF2: 5\r\n"));
-    EXPECT_EQ(form->windowTitle().trimmed(), QStringLiteral("Калькулятор - ") + file);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Калькулятор - ") + file);
 
     resultsPane(*form)->setPlainText(QStringLiteral("something else"));
     fake.dialogs.openAnswers.push_back(file);
@@ -83,7 +83,7 @@ TEST_F(MainWindowDocument, NewLeavesOnlyTheDateLineUntitledAndAnEmptyClipboard) 
     EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("05.03.2004  .  14:07:31\n"));
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_TRUE(isUntitled(program.settings.DocumentPath));
-    EXPECT_EQ(form->windowTitle().trimmed(), QStringLiteral("Калькулятор - без названия"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Калькулятор - без названия"));
     EXPECT_EQ(form->frontPane(), Pane::Results);
 }
 
