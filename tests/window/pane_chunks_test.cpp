@@ -1,5 +1,6 @@
 // Long lines held as chunks joined by soft breaks: the text, positions, keys,
 // undo and the clipboard see one line, the widget never a block of megabytes.
+#include "plain_edits.h"
 #include "services/qt/pane_edit.h"
 #include "services/qt/pane_text.h"
 #include "window_fixture.h"
@@ -315,6 +316,122 @@ TEST_F(SoftBreakKeys, UndoAndRedoKeepTheBreaksAsTheyWere) {
     EXPECT_TRUE(paneText(&pane) == entered + more + "=5,0");
     pane.redo();
     EXPECT_TRUE(paneText(&pane) == removed);
+}
+
+// A line whose word runs over two soft breaks: blanks at PaneChunk - 5 and
+// 2 * PaneChunk + 5, a pair at its end.
+QString wordOverChunks() {
+    QString s = line(3 * PaneChunk + 10);
+    s[PaneChunk - 5] = u' ';
+    s[2 * PaneChunk + 5] = u' ';
+    return s + Smile;
+}
+
+TEST_F(SoftBreakKeys, WordAndLineEditsActAsOnTheWholeLine) {
+    // A plain widget holding the line whole is the measure.
+    QPlainTextEdit plain;
+    plain.resize(400, 300);
+    text = "ab\r\n" + wordOverChunks() + "\r\ncd";
+    const int line = 4;
+    const struct {
+        const char* name;
+        std::function<void(QWidget&)> act;
+    } edits[] = {
+        {"Ctrl+BackSpace",
+         [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Backspace, Qt::ControlModifier); }},
+        {"Ctrl+Delete",
+         [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Ctrl+K",
+         [](QWidget& w) {
+             if (auto* pane = qobject_cast<PaneEdit*>(&w))
+                 pane->deleteToLineEnd();
+             else
+                 plainDeleteToLineEnd(static_cast<QPlainTextEdit&>(w));
+         }},
+    };
+    for (const auto& edit : edits) {
+        for (int at : {0, 1, PaneChunk - 5, PaneChunk - 4, PaneChunk - 1, PaneChunk, PaneChunk + 1,
+                       2 * PaneChunk, 2 * PaneChunk + 2, 2 * PaneChunk + 6, 3 * PaneChunk + 10,
+                       3 * PaneChunk + 12}) {
+            for (bool afterBreak : {false, true}) {
+                if (afterBreak && (at == 0 || at % PaneChunk != 0))
+                    continue;
+                SCOPED_TRACE(std::string(edit.name) + " at " + std::to_string(at) +
+                             (afterBreak ? " after the break" : ""));
+                setPaneText(&pane, text);
+                caretAt(line + at, afterBreak);
+                plain.setPlainText(text);
+                QTextCursor c(plain.document());
+                c.setPosition(line - 1 + at);
+                plain.setTextCursor(c);
+                edit.act(pane);
+                edit.act(plain);
+                EXPECT_TRUE(paneText(&pane) == plainText(plain))
+                    << paneText(&pane).size() << " against " << plainText(plain).size();
+                EXPECT_EQ(paneSelectionStart(&pane),
+                          plainPosition(plain, plain.textCursor().position()));
+                expectChunked(&pane);
+                // One undo step brings the line back.
+                pane.undo();
+                EXPECT_TRUE(paneText(&pane) == text);
+            }
+        }
+    }
+}
+
+TEST(PaneChunks, CtrlBackSpaceWhereAChunkStartsDeletesTheWord) {
+    // Pasted, then the caret moved by keys to where the second chunk starts.
+    PaneEdit pane;
+    pane.resize(400, 300);
+    pane.show();
+    const QString letters = line(LongestPaneBlock + 1);
+    QGuiApplication::clipboard()->setText(letters);
+    pane.paste();
+    for (int i = 0; i < PaneChunk + 1; ++i)
+        QTest::keyClick(&pane, Qt::Key_Left);
+    ASSERT_EQ(paneSelectionStart(&pane), PaneChunk);
+    QTest::keyClick(&pane, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(paneText(&pane) == letters.mid(PaneChunk));
+    EXPECT_EQ(paneSelectionStart(&pane), 0);
+    // And at a chunk's end, forward.
+    setPaneText(&pane, letters);
+    setPaneCaret(&pane, 2 * PaneChunk);
+    QTest::keyClick(&pane, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(paneText(&pane) == letters.left(2 * PaneChunk));
+    expectChunked(&pane);
+}
+
+TEST(PaneChunks, DoubleAndTripleClicksSelectOverChunks) {
+    PaneEdit pane;
+    pane.resize(400, 300);
+    pane.show();
+    const QString word = wordOverChunks();
+    const QString text = "ab cd\r\n" + word + "\r\nef";
+    const int line = 7;
+    for (int at : {PaneChunk - 3, PaneChunk + 100, 2 * PaneChunk + 2}) {
+        SCOPED_TRACE(at);
+        setPaneText(&pane, text);
+        setPaneCaret(&pane, line + at);
+        const QPoint p = pointOf(pane, pane.textCursor().position());
+        QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, p);
+        EXPECT_EQ(paneSelectionStart(&pane), line + PaneChunk - 4);
+        EXPECT_EQ(paneSelectionLength(&pane), PaneChunk + 9);
+        // The third click takes the line with its break, as Qt's does, and typing
+        // replaces all of it.
+        QTest::mousePress(pane.viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(pane.viewport(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(paneSelectedText(&pane) == word + "\r\n");
+        QTest::keyClick(&pane, Qt::Key_X);
+        EXPECT_TRUE(paneText(&pane) == "ab cd\r\nxef");
+        expectChunked(&pane);
+    }
+    // A short line is Qt's own business, and stays so.
+    setPaneText(&pane, text);
+    const QPoint p = pointOf(pane, 4);
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(paneSelectedText(&pane) == QStringLiteral("cd"));
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(paneSelectedText(&pane) == QStringLiteral("ab cd\r\n"));
 }
 
 TEST(PaneChunks, CopyCutAndPasteCarryTheTextWithoutSoftBreaks) {
