@@ -48,6 +48,12 @@ QString plainBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+// The program's own texts: the pane keeps a lone CR or LF of those, which the
+// plain widget cannot, so they come with CR LF only.
+QString crlfBreaks(const QString& text) {
+    return plainBreaks(text).replace(u'\n', QStringLiteral("\r\n"));
+}
+
 // Where soft breaks stand, in CR LF terms: the places worth putting a caret.
 std::vector<int> softBreaks(const QPlainTextEdit& pane) {
     std::vector<int> at;
@@ -105,6 +111,7 @@ public:
         return s;
     }
 
+    // A break as pasted: any kind, which the pane takes as CR LF.
     QString lineBreak() { return pick<QString>({"\r\n", "\r", "\n"}); }
 
     // Lines just under, at and over the limits, short ones between them.
@@ -185,7 +192,7 @@ public:
             QObject::connect(&model_, &QPlainTextEdit::textChanged,
                              [this] { removePlainBreaks(model_); });
         }
-        const QString start = random_.startText();
+        const QString start = crlfBreaks(random_.startText());
         start_ = shape(start);
         setPaneText(&pane_, start);
         model_.setPlainText(plainBreaks(start));
@@ -429,7 +436,7 @@ private:
         case 20:
             return undoOrRedo(random_.chance(50));
         case 21: {
-            const QString text = random_.insertion();
+            const QString text = crlfBreaks(random_.insertion());
             log("append " + std::to_string(text.size()));
             appendPaneText(&pane_, text);
             QTextCursor c(model_.document());
@@ -453,7 +460,7 @@ private:
             return click(random_.chance(50));
         default: {
             const int from = somePosition();
-            const QString text = random_.chance(30) ? QString() : random_.insertion();
+            const QString text = random_.chance(30) ? QString() : crlfBreaks(random_.insertion());
             log("replace from " + std::to_string(from) + " by " + std::to_string(text.size()));
             replacePaneTextFrom(&pane_, from, text);
             QTextCursor c(model_.document());
@@ -464,7 +471,7 @@ private:
             c.beginEditBlock();
             c.insertText(plainBreaks(text));
             c.endEditBlock();
-            model_.setTextCursor(QTextCursor(model_.document()));
+            model_.setTextCursor(c); // the caret after the new text
             return;
         }
         }

@@ -55,7 +55,7 @@ std::vector<RoundTrip> roundTrips() {
         {"one long line", big, big},
         {"long lines between short ones, CR LF", QStringLiteral("a\r\n") + big + "\r\n" + big,
          QStringLiteral("a\r\n") + big + "\r\n" + big},
-        {"lone CR and LF", big + "\r" + big + "\n" + "x", big + "\r\n" + big + "\r\nx"},
+        {"lone CR and LF", big + "\r" + big + "\n" + "x", big + "\r" + big + "\nx"},
         {"blank lines and a break at the end", "\r\n\r\n" + big + "\r\n",
          "\r\n\r\n" + big + "\r\n"},
         {"a pair across a cut", pairAtCut, pairAtCut},
@@ -72,10 +72,11 @@ TEST(PaneChunks, LongLinesRoundTripWhetherSetOrAppended) {
         SCOPED_TRACE(c.name);
         setPaneText(&pane, c.in);
         EXPECT_TRUE(paneText(&pane) == c.out);
-        EXPECT_EQ(paneHasLineBreak(&pane), c.out.contains(QStringLiteral("\r\n")));
+        const qsizetype breaks =
+            c.out.count(u'\r') + c.out.count(u'\n') - c.out.count(QStringLiteral("\r\n"));
+        EXPECT_EQ(paneHasLineBreak(&pane), breaks > 0);
         expectChunked(&pane);
-        EXPECT_EQ(pane.document()->blockCount() > c.out.count(QStringLiteral("\r\n")) + 1,
-                  c.out.size() > LongestPaneBlock);
+        EXPECT_EQ(pane.document()->blockCount() > breaks + 1, c.out.size() > LongestPaneBlock);
 
         // In pieces that end and start mid-line, the joins are chunked too.
         setPaneText(&appended, QString());
@@ -462,12 +463,10 @@ TEST(PaneChunks, CopyCutAndPasteCarryTheTextWithoutSoftBreaks) {
     EXPECT_TRUE(paneText(&from) == QString(text).remove(4000, 9000));
 }
 
-TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakHard) {
+TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakAsItWas) {
     // From a line's start into the chunk after the first of the next line:
     // Qt gives the emptied block the format of the chunk, soft.
     const QString rest = line(2 * PaneChunk + 10);
-    const QString text = "x\r\n" + rest;
-    const QString after = "x\r\n" + rest.mid(PaneChunk + 5);
     PaneEdit pane;
     const auto contextAction = [&pane](const char* name) {
         return [&pane, name] {
@@ -485,22 +484,27 @@ TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakHard) {
         {"the context menu's Cut", contextAction("edit-cut")},
         {"the context menu's Delete", contextAction("edit-delete")},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        setPaneText(&pane, text);
-        setPaneCaret(&pane, 3);
-        QTextCursor c = pane.textCursor();
-        setPaneCaret(&pane, 3 + PaneChunk + 5);
-        c.setPosition(pane.textCursor().position(), QTextCursor::KeepAnchor);
-        pane.setTextCursor(c);
-        way.remove();
-        EXPECT_TRUE(paneText(&pane) == after);
-        expectChunked(&pane);
-        // In one step with the removal.
-        pane.undo();
-        EXPECT_TRUE(paneText(&pane) == text);
-        pane.redo();
-        EXPECT_TRUE(paneText(&pane) == after);
+    for (const QString lineBreak : {"\r\n", "\n", "\r"}) {
+        const QString text = "x" + lineBreak + rest;
+        const QString after = "x" + lineBreak + rest.mid(PaneChunk + 5);
+        const int start = 1 + int(lineBreak.size());
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", break of " + std::to_string(lineBreak.size()));
+            setPaneText(&pane, text);
+            setPaneCaret(&pane, start);
+            QTextCursor c = pane.textCursor();
+            setPaneCaret(&pane, start + PaneChunk + 5);
+            c.setPosition(pane.textCursor().position(), QTextCursor::KeepAnchor);
+            pane.setTextCursor(c);
+            way.remove();
+            EXPECT_TRUE(paneText(&pane) == after);
+            expectChunked(&pane);
+            // In one step with the removal.
+            pane.undo();
+            EXPECT_TRUE(paneText(&pane) == text);
+            pane.redo();
+            EXPECT_TRUE(paneText(&pane) == after);
+        }
     }
 }
 
@@ -535,6 +539,9 @@ TEST_F(MainPaneChunks, CtrlF3EditsTheEndOfAChunkedPane) {
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=163841,0"));
     expectChunked(mainPane(w));
     EXPECT_GT(mainPane(w)->document()->blockCount(), 1);
+    // The caret after the answer, and the answer in view.
+    EXPECT_EQ(paneSelectionStart(mainPane(w)), w.mainText().size());
+    EXPECT_TRUE(mainPane(w)->viewport()->rect().contains(mainPane(w)->cursorRect()));
     trigger("mnueval");
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=163841,0"));
 

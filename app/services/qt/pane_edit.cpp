@@ -269,10 +269,17 @@ void PaneEdit::deleteToWordEnd() {
 }
 
 void PaneEdit::deleteToLineEnd() {
-    // As Qt's: from the anchor to the end of the line the caret is in.
-    const QTextCursor c = textCursor();
-    const int end = blockEnd(lineEnd(c.block()));
-    removeRange(std::min(c.anchor(), end), std::max(c.anchor(), end));
+    // As Qt's: from the anchor to the end of the line the caret is in; a
+    // selection that this leaves empty is only dropped.
+    if (isReadOnly())
+        return;
+    QTextCursor c = textCursor();
+    c.setPosition(blockEnd(lineEnd(c.block())), QTextCursor::KeepAnchor);
+    if (!c.hasSelection()) {
+        setTextCursor(c);
+        return;
+    }
+    removeRange(c.selectionStart(), c.selectionEnd());
 }
 
 void PaneEdit::removeRange(int from, int to) {
@@ -301,18 +308,26 @@ void PaneEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!followsSoftBreak(at) && !followsSoftBreak(at.next()))
         return;
     const auto [anchor, position] = onLine(at, clicked.position(), LineMove::WordUnderCursor);
-    selectInPlace(anchor, position);
+    selectInPlace(anchor, position, doubleClickAt_);
 }
 
-void PaneEdit::selectInPlace(int anchor, int position) {
-    // The view stays: scrolled, it would put the next click of the same place
-    // elsewhere in the text, and no third click would be seen.
-    const int top = verticalScrollBar()->value();
+void PaneEdit::selectInPlace(int anchor, int position, QPoint at) {
+    // The place clicked stays under the pointer: scrolled away, the next click
+    // there would land elsewhere in the text, and no third click would be seen.
+    // The rows of chunks laid out meanwhile move it, so it is looked at again.
+    const QTextCursor clicked = cursorForPosition(at);
+    const int y = cursorRect(clicked).top();
     QTextCursor c(document());
     c.setPosition(anchor);
     c.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(c);
-    verticalScrollBar()->setValue(top);
+    const int row = std::max(1, fontMetrics().lineSpacing());
+    for (int tries = 0; tries < 4; ++tries) {
+        const int off = cursorRect(clicked).top() - y;
+        if (std::abs(off) < row)
+            break;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + off / row);
+    }
 }
 
 void PaneEdit::mousePressEvent(QMouseEvent* event) {
@@ -333,7 +348,8 @@ void PaneEdit::mousePressEvent(QMouseEvent* event) {
         return;
     const QTextBlock last = lineEnd(b);
     selectInPlace(lineStart(b).position(),
-                  withBreak && last.next().isValid() ? last.next().position() : blockEnd(last));
+                  withBreak && last.next().isValid() ? last.next().position() : blockEnd(last),
+                  event->position().toPoint());
 }
 
 bool PaneEdit::mayEmptyChunk(QKeyEvent* event) const {
@@ -491,7 +507,7 @@ void PaneEdit::dropEvent(QDropEvent* event) {
     const QTextCursor c = textCursor();
     const QTextBlock start = document()->findBlock(c.selectionStart());
     dropFrom_ = c.hasSelection() && c.selectionStart() == start.position() ? start.position() : -1;
-    dropFromSoft_ = followsSoftBreak(start);
+    dropFromKind_ = breakBefore(start);
     QPlainTextEdit::dropEvent(event);
     dropFrom_ = -1;
 }
@@ -508,7 +524,7 @@ void PaneEdit::insertFromMimeData(const QMimeData* source) {
         QTextCursor from(document());
         from.setPosition(std::min(dropFrom_, document()->characterCount() - 1));
         if (from.atBlockStart() && from.block() != document()->begin())
-            markBreakBefore(from, dropFromSoft_);
+            markBreakBefore(from, dropFromKind_);
     }
     insertPaneText(c, source->text());
     c.endEditBlock();

@@ -3,6 +3,8 @@
 // text, so the user sees and edits one line where the widget holds chunks.
 #pragma once
 
+#include "services/qt/pane_text.h"
+
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 
@@ -36,7 +38,7 @@ private:
     bool mayEmptyChunk(QKeyEvent* event) const;
     bool editByWordOrLine(QKeyEvent* event);
     void removeRange(int from, int to);
-    void selectInPlace(int anchor, int position);
+    void selectInPlace(int anchor, int position, QPoint at);
 
     // Where and when the last double click was, to know a third click.
     QPoint doubleClickAt_;
@@ -45,7 +47,7 @@ private:
     // While a drop is made: where the selection started and the kind of the
     // break before it, for a move that removes the selection first.
     int dropFrom_ = -1;
-    bool dropFromSoft_ = false;
+    BreakKind dropFromKind_ = BreakKind::CrLf;
 };
 
 } // namespace korvel
