@@ -1,5 +1,6 @@
 // The panes of the real main window beside a bare QPlainTextEdit doing the same
-// in the same run (panes.sh runs it under Xvfb):
+// in the same run (panes.sh runs it under Xvfb), typing at the top of a 10 MB
+// document among them:
 //   pane_timing EXPRESSION_FILE EVAL_SECONDS
 // EXPRESSION_FILE holds a one-line expression of about 10 MB; EVAL_SECONDS is
 // korvel-eval's time on it, measured by the script. Prints each goal with its
@@ -206,6 +207,42 @@ int main(int argc, char** argv) {
             }
             std::printf("one append to the 10 MB document: %.4f s\n", median(at));
             goal.check("one append at 10 MB / opening it", median(at) / open10, 0.05);
+
+            // ---- a key at the top of the 10 MB document, beside the bare widget ----
+            // The same text, font and size in both: what Qt pays itself, both pay.
+            w.setResultsText(openDocumentFile(path));
+            QPlainTextEdit* pane = resultsPane(w);
+            bare->setFont(pane->font());
+            bare->setFixedSize(pane->size());
+            openBare(path);
+            settle(pane);
+            const auto keyAtTop = [](QPlainTextEdit* edit) {
+                edit->moveCursor(QTextCursor::Start);
+                edit->moveCursor(QTextCursor::Down);
+                std::vector<double> t;
+                for (int i = 0; i < 15; ++i) {
+                    t.push_back(seconds([&] {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier,
+                                        QStringLiteral("1"));
+                        QApplication::sendEvent(edit, &press);
+                        settle(edit);
+                    }));
+                }
+                return median(t);
+            };
+            // Alternated, so the machine's other load falls on both alike.
+            std::vector<double> korvelKey, bareKey;
+            for (int round = 0; round < 3; ++round) {
+                korvelKey.push_back(keyAtTop(pane));
+                bareKey.push_back(keyAtTop(bare));
+            }
+            std::printf("a key at the top of the 10 MB document: Korvel %.4f s, bare widget "
+                        "%.4f s\n",
+                        median(korvelKey), median(bareKey));
+            goal.check("a key at the top of 10 MB / bare widget",
+                       median(korvelKey) / median(bareKey), 1.5);
+            bare->setMinimumSize(0, 0);
+            bare->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
     }
     if (argc > 3 && QByteArray(argv[3]) == "eval") {

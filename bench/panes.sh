@@ -1,8 +1,9 @@
 #!/bin/sh
 # The panes of the real main window beside a bare QPlainTextEdit, in one Xvfb
-# session (pane_timing.cpp holds the goals): opening, appending, saving, the
-# close-time check, Ctrl+F3 on a 10 MB expression against korvel-eval on the
-# same text, and the idle CPU with a 10 MB line.
+# session (pane_timing.cpp holds the goals): opening, appending, a key at the
+# top of a 10 MB document, saving, the close-time check, Ctrl+F3 on a 10 MB
+# expression against korvel-eval on the same text, and the idle CPU with a
+# 10 MB line.
 # Usage: panes.sh BENCH_BUILD_DIR
 set -eu
 dir=${1:-build-bench}

@@ -167,28 +167,8 @@ Failure documentFileFailure(const QString& path, int errorNumber) {
 }
 
 QByteArray encodeDocument(const QString& resultsText) {
-    // A lone LF gets its CR; the panes' texts have none, so they go as they are.
-    const QChar* const begin = resultsText.constData();
-    const QChar* const end = begin + resultsText.size();
-    const bool loneLf =
-        std::adjacent_find(begin, end,
-                           [](QChar a, QChar b) {
-                               return b == QLatin1Char('\n') && a != QLatin1Char('\r');
-                           }) != end ||
-        resultsText.startsWith(QLatin1Char('\n'));
-    QString text;
-    if (!loneLf) {
-        text = resultsText + Crlf;
-    } else {
-        text.reserve(resultsText.size() + resultsText.count(QLatin1Char('\n')) + 2);
-        for (qsizetype i = 0; i < resultsText.size(); ++i) {
-            const QChar c = resultsText.at(i);
-            if (c == QLatin1Char('\n') && (i == 0 || resultsText.at(i - 1) != QLatin1Char('\r')))
-                text += QLatin1Char('\r');
-            text += c;
-        }
-        text += Crlf;
-    }
+    // Byte for byte as the pane holds it: a lone CR or LF an opened file had stays.
+    const QString text = resultsText + Crlf;
     if (ansiCanEncode(text))
         return toAnsi(text);
     return Utf8Mark + text.toUtf8();

@@ -32,8 +32,8 @@ QString documentPathField(const QString& path);
 // the stored field, and a title bar or a screen reader would show them.
 QString documentCaption(const QString& pathField);
 
-// The file's bytes for a results pane: its lines joined by CR LF (a lone LF, as a
-// text widget hands it out, becomes CR LF), then one CR LF.
+// The file's bytes for a results pane: its text as it is (lines joined by CR LF,
+// and any lone CR or LF it holds), then one CR LF.
 QByteArray encodeDocument(const QString& resultsText);
 // What "Открыть" shows for a file's bytes: the text up to the first zero byte,
 // leading blanks removed, trailing ones kept.

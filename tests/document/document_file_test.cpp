@@ -25,14 +25,15 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
 
 } // namespace
 
-TEST(DocumentBytes, EncodeEndsEveryDocumentWithOneCrLf) {
+TEST(DocumentBytes, EncodeWritesTheTextAsItIsAndOneCrLf) {
+    // A lone LF or CR an opened document had is saved as it was.
     const std::vector<std::pair<QString, QByteArray>> cases = {
         {"", "\r\n"},
         {"2+2=4", "2+2=4\r\n"},
         {"a\r\nb", "a\r\nb\r\n"},
-        {"a\nb\n", "a\r\nb\r\n\r\n"},
-        {"\n", "\r\n\r\n"},
-        {"a\r\n\nb", "a\r\n\r\nb\r\n"},
+        {"a\nb\n", "a\nb\n\r\n"},
+        {"\n", "\n\r\n"},
+        {"a\r\n\nb", "a\r\n\nb\r\n"},
         {"a\rb", "a\rb\r\n"},
         {"  x  ", "  x  \r\n"},
         {"Ответ № 1 — 5 €", "\xCE\xF2\xE2\xE5\xF2 \xB9 1 \x97 5 \x88\r\n"},
@@ -45,9 +46,9 @@ TEST(DocumentBytes, EncodeEndsEveryDocumentWithOneCrLf) {
 
 TEST(DocumentBytes, TextOutsideWindows1251IsWrittenAsUtf8BehindTheMark) {
     const QString text = QStringLiteral("√2 ≈ 1,41\nπ");
-    EXPECT_EQ(encodeDocument(text), QByteArray("\xEF\xBB\xBF") + "√2 ≈ 1,41\r\nπ\r\n");
+    EXPECT_EQ(encodeDocument(text), QByteArray("\xEF\xBB\xBF") + "√2 ≈ 1,41\nπ\r\n");
     // Reading it back gives the text again, with its line ends as written.
-    EXPECT_EQ(decodeDocument(encodeDocument(text)), QStringLiteral("√2 ≈ 1,41\r\nπ\r\n"));
+    EXPECT_EQ(decodeDocument(encodeDocument(text)), QStringLiteral("√2 ≈ 1,41\nπ\r\n"));
 }
 
 TEST(DocumentBytes, DecodeKeepsTheTextUpToTheFirstZeroWithoutLeadingBlanks) {

@@ -2,6 +2,7 @@
 // chunks, and a plain QPlainTextEdit holding the same text whole. Whatever the
 // user or the program does, the two must show the same text and selection. A
 // failure names the seed, the step and the last actions, so it reproduces.
+#include "plain_edits.h"
 #include "services/qt/pane_edit.h"
 #include "services/qt/pane_text.h"
 
@@ -28,15 +29,7 @@ namespace {
 constexpr QChar Separator(0x2029);
 const QString Smile = QString::fromUcs4(U"\U0001F600");
 
-// ---- the plain widget, read and positioned in CR LF terms on its own ----
-
-QString plainText(const QPlainTextEdit& m) {
-    return m.document()->toRawText().replace(Separator, QStringLiteral("\r\n"));
-}
-
-int plainPosition(const QPlainTextEdit& m, int widget) {
-    return widget + static_cast<int>(m.document()->toRawText().left(widget).count(Separator));
-}
+// ---- the plain widget, positioned in CR LF terms on its own ----
 
 // The first widget position at or after a CR LF position.
 int plainWidgetPosition(const QPlainTextEdit& m, int position) {
@@ -53,6 +46,12 @@ int plainWidgetPosition(const QPlainTextEdit& m, int position) {
 // Every kind of line break becomes the one the plain widget takes.
 QString plainBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// The program's own texts: the pane keeps a lone CR or LF of those, which the
+// plain widget cannot, so they come with CR LF only.
+QString crlfBreaks(const QString& text) {
+    return plainBreaks(text).replace(u'\n', QStringLiteral("\r\n"));
 }
 
 // Where soft breaks stand, in CR LF terms: the places worth putting a caret.
@@ -112,6 +111,7 @@ public:
         return s;
     }
 
+    // A break as pasted: any kind, which the pane takes as CR LF.
     QString lineBreak() { return pick<QString>({"\r\n", "\r", "\n"}); }
 
     // Lines just under, at and over the limits, short ones between them.
@@ -183,13 +183,16 @@ public:
     Walk(unsigned seed, bool mainPane) : seed_(seed), random_(seed) {
         pane_.resize(400, 300);
         model_.resize(400, 300);
+        // Shown: the clicks need the rows laid out.
+        pane_.show();
+        model_.show();
         if (mainPane) {
             QObject::connect(&pane_, &QPlainTextEdit::textChanged,
                              [this] { removePaneLineBreaks(&pane_); });
             QObject::connect(&model_, &QPlainTextEdit::textChanged,
                              [this] { removePlainBreaks(model_); });
         }
-        const QString start = random_.startText();
+        const QString start = crlfBreaks(random_.startText());
         start_ = shape(start);
         setPaneText(&pane_, start);
         model_.setPlainText(plainBreaks(start));
@@ -320,6 +323,37 @@ private:
             syncCaret();
     }
 
+    // A double click on a place of the text, then perhaps a third.
+    void click(bool third) {
+        const int p = somePosition();
+        const QPoint inPane = pointOf(pane_, paneWidgetPosition(p));
+        const QPoint inModel = pointOf(model_, plainWidgetPosition(model_, p));
+        // A place between the halves of a pair or of a CR LF is none.
+        const auto hit = [](QPlainTextEdit& w, QPoint at) {
+            return w.cursorForPosition(at).position();
+        };
+        if (toPane(hit(pane_, inPane)) != plainPosition(model_, hit(model_, inModel)))
+            return log("no click at " + std::to_string(p));
+        log((third ? "triple click at " : "double click at ") + std::to_string(p));
+        for (auto [w, at] :
+             {std::pair<QPlainTextEdit*, QPoint>{&pane_, inPane}, {&model_, inModel}}) {
+            QTest::mouseDClick(w->viewport(), Qt::LeftButton, {}, at);
+            if (third)
+                QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, at);
+        }
+    }
+
+    // The CR LF position of a widget position of the pane.
+    int toPane(int widget) {
+        QTextCursor c(pane_.document());
+        c.setPosition(widget);
+        const QTextCursor keep = pane_.textCursor();
+        pane_.setTextCursor(c);
+        const int p = paneSelectionStart(&pane_);
+        pane_.setTextCursor(keep);
+        return p;
+    }
+
     void syncCaret() {
         ++caretsSynced_;
         QTextCursor c(model_.document());
@@ -332,7 +366,7 @@ private:
 
     void act() {
         const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
-        switch (random_.below(24)) {
+        switch (random_.below(27)) {
         case 0:
         case 1:
             return type(random_.text(1));
@@ -402,7 +436,7 @@ private:
         case 20:
             return undoOrRedo(random_.chance(50));
         case 21: {
-            const QString text = random_.insertion();
+            const QString text = crlfBreaks(random_.insertion());
             log("append " + std::to_string(text.size()));
             appendPaneText(&pane_, text);
             QTextCursor c(model_.document());
@@ -413,9 +447,20 @@ private:
             model_.setTextCursor(c);
             return;
         }
+        case 22:
+            return random_.chance(50) ? key(Qt::Key_Backspace, ctrl, "Ctrl+BackSpace")
+                                      : key(Qt::Key_Delete, ctrl, "Ctrl+Delete");
+        case 23:
+            // Ctrl+K, which the test platform binds to nothing.
+            log("Ctrl+K");
+            pane_.deleteToLineEnd();
+            plainDeleteToLineEnd(model_);
+            return;
+        case 24:
+            return click(random_.chance(50));
         default: {
             const int from = somePosition();
-            const QString text = random_.chance(30) ? QString() : random_.insertion();
+            const QString text = random_.chance(30) ? QString() : crlfBreaks(random_.insertion());
             log("replace from " + std::to_string(from) + " by " + std::to_string(text.size()));
             replacePaneTextFrom(&pane_, from, text);
             QTextCursor c(model_.document());
@@ -426,7 +471,7 @@ private:
             c.beginEditBlock();
             c.insertText(plainBreaks(text));
             c.endEditBlock();
-            model_.setTextCursor(QTextCursor(model_.document()));
+            model_.setTextCursor(c); // the caret after the new text
             return;
         }
         }

@@ -1,5 +1,6 @@
 // Long lines held as chunks joined by soft breaks: the text, positions, keys,
 // undo and the clipboard see one line, the widget never a block of megabytes.
+#include "plain_edits.h"
 #include "services/qt/pane_edit.h"
 #include "services/qt/pane_text.h"
 #include "window_fixture.h"
@@ -54,7 +55,7 @@ std::vector<RoundTrip> roundTrips() {
         {"one long line", big, big},
         {"long lines between short ones, CR LF", QStringLiteral("a\r\n") + big + "\r\n" + big,
          QStringLiteral("a\r\n") + big + "\r\n" + big},
-        {"lone CR and LF", big + "\r" + big + "\n" + "x", big + "\r\n" + big + "\r\nx"},
+        {"lone CR and LF", big + "\r" + big + "\n" + "x", big + "\r" + big + "\nx"},
         {"blank lines and a break at the end", "\r\n\r\n" + big + "\r\n",
          "\r\n\r\n" + big + "\r\n"},
         {"a pair across a cut", pairAtCut, pairAtCut},
@@ -71,10 +72,11 @@ TEST(PaneChunks, LongLinesRoundTripWhetherSetOrAppended) {
         SCOPED_TRACE(c.name);
         setPaneText(&pane, c.in);
         EXPECT_TRUE(paneText(&pane) == c.out);
-        EXPECT_EQ(paneHasLineBreak(&pane), c.out.contains(QStringLiteral("\r\n")));
+        const qsizetype breaks =
+            c.out.count(u'\r') + c.out.count(u'\n') - c.out.count(QStringLiteral("\r\n"));
+        EXPECT_EQ(paneHasLineBreak(&pane), breaks > 0);
         expectChunked(&pane);
-        EXPECT_EQ(pane.document()->blockCount() > c.out.count(QStringLiteral("\r\n")) + 1,
-                  c.out.size() > LongestPaneBlock);
+        EXPECT_EQ(pane.document()->blockCount() > breaks + 1, c.out.size() > LongestPaneBlock);
 
         // In pieces that end and start mid-line, the joins are chunked too.
         setPaneText(&appended, QString());
@@ -317,6 +319,122 @@ TEST_F(SoftBreakKeys, UndoAndRedoKeepTheBreaksAsTheyWere) {
     EXPECT_TRUE(paneText(&pane) == removed);
 }
 
+// A line whose word runs over two soft breaks: blanks at PaneChunk - 5 and
+// 2 * PaneChunk + 5, a pair at its end.
+QString wordOverChunks() {
+    QString s = line(3 * PaneChunk + 10);
+    s[PaneChunk - 5] = u' ';
+    s[2 * PaneChunk + 5] = u' ';
+    return s + Smile;
+}
+
+TEST_F(SoftBreakKeys, WordAndLineEditsActAsOnTheWholeLine) {
+    // A plain widget holding the line whole is the measure.
+    QPlainTextEdit plain;
+    plain.resize(400, 300);
+    text = "ab\r\n" + wordOverChunks() + "\r\ncd";
+    const int line = 4;
+    const struct {
+        const char* name;
+        std::function<void(QWidget&)> act;
+    } edits[] = {
+        {"Ctrl+BackSpace",
+         [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Backspace, Qt::ControlModifier); }},
+        {"Ctrl+Delete",
+         [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Ctrl+K",
+         [](QWidget& w) {
+             if (auto* pane = qobject_cast<PaneEdit*>(&w))
+                 pane->deleteToLineEnd();
+             else
+                 plainDeleteToLineEnd(static_cast<QPlainTextEdit&>(w));
+         }},
+    };
+    for (const auto& edit : edits) {
+        for (int at : {0, 1, PaneChunk - 5, PaneChunk - 4, PaneChunk - 1, PaneChunk, PaneChunk + 1,
+                       2 * PaneChunk, 2 * PaneChunk + 2, 2 * PaneChunk + 6, 3 * PaneChunk + 10,
+                       3 * PaneChunk + 12}) {
+            for (bool afterBreak : {false, true}) {
+                if (afterBreak && (at == 0 || at % PaneChunk != 0))
+                    continue;
+                SCOPED_TRACE(std::string(edit.name) + " at " + std::to_string(at) +
+                             (afterBreak ? " after the break" : ""));
+                setPaneText(&pane, text);
+                caretAt(line + at, afterBreak);
+                plain.setPlainText(text);
+                QTextCursor c(plain.document());
+                c.setPosition(line - 1 + at);
+                plain.setTextCursor(c);
+                edit.act(pane);
+                edit.act(plain);
+                EXPECT_TRUE(paneText(&pane) == plainText(plain))
+                    << paneText(&pane).size() << " against " << plainText(plain).size();
+                EXPECT_EQ(paneSelectionStart(&pane),
+                          plainPosition(plain, plain.textCursor().position()));
+                expectChunked(&pane);
+                // One undo step brings the line back.
+                pane.undo();
+                EXPECT_TRUE(paneText(&pane) == text);
+            }
+        }
+    }
+}
+
+TEST(PaneChunks, CtrlBackSpaceWhereAChunkStartsDeletesTheWord) {
+    // Pasted, then the caret moved by keys to where the second chunk starts.
+    PaneEdit pane;
+    pane.resize(400, 300);
+    pane.show();
+    const QString letters = line(LongestPaneBlock + 1);
+    QGuiApplication::clipboard()->setText(letters);
+    pane.paste();
+    for (int i = 0; i < PaneChunk + 1; ++i)
+        QTest::keyClick(&pane, Qt::Key_Left);
+    ASSERT_EQ(paneSelectionStart(&pane), PaneChunk);
+    QTest::keyClick(&pane, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_TRUE(paneText(&pane) == letters.mid(PaneChunk));
+    EXPECT_EQ(paneSelectionStart(&pane), 0);
+    // And at a chunk's end, forward.
+    setPaneText(&pane, letters);
+    setPaneCaret(&pane, 2 * PaneChunk);
+    QTest::keyClick(&pane, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(paneText(&pane) == letters.left(2 * PaneChunk));
+    expectChunked(&pane);
+}
+
+TEST(PaneChunks, DoubleAndTripleClicksSelectOverChunks) {
+    PaneEdit pane;
+    pane.resize(400, 300);
+    pane.show();
+    const QString word = wordOverChunks();
+    const QString text = "ab cd\r\n" + word + "\r\nef";
+    const int line = 7;
+    for (int at : {PaneChunk - 3, PaneChunk + 100, 2 * PaneChunk + 2}) {
+        SCOPED_TRACE(at);
+        setPaneText(&pane, text);
+        setPaneCaret(&pane, line + at);
+        const QPoint p = pointOf(pane, pane.textCursor().position());
+        QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, p);
+        EXPECT_EQ(paneSelectionStart(&pane), line + PaneChunk - 4);
+        EXPECT_EQ(paneSelectionLength(&pane), PaneChunk + 9);
+        // The third click takes the line with its break, as Qt's does, and typing
+        // replaces all of it.
+        QTest::mousePress(pane.viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(pane.viewport(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(paneSelectedText(&pane) == word + "\r\n");
+        QTest::keyClick(&pane, Qt::Key_X);
+        EXPECT_TRUE(paneText(&pane) == "ab cd\r\nxef");
+        expectChunked(&pane);
+    }
+    // A short line is Qt's own business, and stays so.
+    setPaneText(&pane, text);
+    const QPoint p = pointOf(pane, 4);
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(paneSelectedText(&pane) == QStringLiteral("cd"));
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(paneSelectedText(&pane) == QStringLiteral("ab cd\r\n"));
+}
+
 TEST(PaneChunks, CopyCutAndPasteCarryTheTextWithoutSoftBreaks) {
     PaneEdit from;
     PaneEdit to;
@@ -345,12 +463,10 @@ TEST(PaneChunks, CopyCutAndPasteCarryTheTextWithoutSoftBreaks) {
     EXPECT_TRUE(paneText(&from) == QString(text).remove(4000, 9000));
 }
 
-TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakHard) {
+TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakAsItWas) {
     // From a line's start into the chunk after the first of the next line:
     // Qt gives the emptied block the format of the chunk, soft.
     const QString rest = line(2 * PaneChunk + 10);
-    const QString text = "x\r\n" + rest;
-    const QString after = "x\r\n" + rest.mid(PaneChunk + 5);
     PaneEdit pane;
     const auto contextAction = [&pane](const char* name) {
         return [&pane, name] {
@@ -368,22 +484,27 @@ TEST(PaneChunks, RemovalsQtMakesItselfKeepAHardBreakHard) {
         {"the context menu's Cut", contextAction("edit-cut")},
         {"the context menu's Delete", contextAction("edit-delete")},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        setPaneText(&pane, text);
-        setPaneCaret(&pane, 3);
-        QTextCursor c = pane.textCursor();
-        setPaneCaret(&pane, 3 + PaneChunk + 5);
-        c.setPosition(pane.textCursor().position(), QTextCursor::KeepAnchor);
-        pane.setTextCursor(c);
-        way.remove();
-        EXPECT_TRUE(paneText(&pane) == after);
-        expectChunked(&pane);
-        // In one step with the removal.
-        pane.undo();
-        EXPECT_TRUE(paneText(&pane) == text);
-        pane.redo();
-        EXPECT_TRUE(paneText(&pane) == after);
+    for (const QString lineBreak : {"\r\n", "\n", "\r"}) {
+        const QString text = "x" + lineBreak + rest;
+        const QString after = "x" + lineBreak + rest.mid(PaneChunk + 5);
+        const int start = 1 + int(lineBreak.size());
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + ", break of " + std::to_string(lineBreak.size()));
+            setPaneText(&pane, text);
+            setPaneCaret(&pane, start);
+            QTextCursor c = pane.textCursor();
+            setPaneCaret(&pane, start + PaneChunk + 5);
+            c.setPosition(pane.textCursor().position(), QTextCursor::KeepAnchor);
+            pane.setTextCursor(c);
+            way.remove();
+            EXPECT_TRUE(paneText(&pane) == after);
+            expectChunked(&pane);
+            // In one step with the removal.
+            pane.undo();
+            EXPECT_TRUE(paneText(&pane) == text);
+            pane.redo();
+            EXPECT_TRUE(paneText(&pane) == after);
+        }
     }
 }
 
@@ -418,6 +539,9 @@ TEST_F(MainPaneChunks, CtrlF3EditsTheEndOfAChunkedPane) {
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=163841,0"));
     expectChunked(mainPane(w));
     EXPECT_GT(mainPane(w)->document()->blockCount(), 1);
+    // The caret after the answer, and the answer in view.
+    EXPECT_EQ(paneSelectionStart(mainPane(w)), w.mainText().size());
+    EXPECT_TRUE(mainPane(w)->viewport()->rect().contains(mainPane(w)->cursorRect()));
     trigger("mnueval");
     EXPECT_TRUE(w.mainText() == expression + QStringLiteral("=163841,0"));
 

@@ -9,22 +9,31 @@
 namespace korvel::testing {
 namespace {
 
-TEST(PaneText, LineBreaksOfEveryKindRoundTripAsCrLf) {
+TEST(PaneText, LineBreaksOfEveryKindComeBackAsTheyWent) {
+    // An opened document is saved byte for byte: a lone CR or LF stays one.
     QPlainTextEdit pane;
     struct Case {
         QString in, out;
+        int lines;
     } cases[] = {
-        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb")},
-        {QStringLiteral("a\nb\rc"), QStringLiteral("a\r\nb\r\nc")},
-        {QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n\r\n")},
-        {QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\n\r\nb")},
-        {QStringLiteral("end\r"), QStringLiteral("end\r\n")},
-        {QString(), QString()},
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb"), 2},
+        {QStringLiteral("a\r\nb\nc\rd\r\n"), QStringLiteral("a\r\nb\nc\rd\r\n"), 5},
+        {QStringLiteral("\n\r\r\n\n"), QStringLiteral("\n\r\r\n\n"), 5},
+        {QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\r\nb"), 3},
+        {QStringLiteral("end\r"), QStringLiteral("end\r"), 2},
+        {QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a\r\nb\r\nc"), 3},
+        {QString(), QString(), 1},
     };
     for (const Case& c : cases) {
         setPaneText(&pane, c.in);
         EXPECT_EQ(paneText(&pane), c.out) << c.in.toStdString();
-        EXPECT_EQ(pane.document()->blockCount(), c.out.count(QStringLiteral("\r\n")) + 1);
+        EXPECT_EQ(pane.document()->blockCount(), c.lines) << c.in.toStdString();
+    }
+    // Positions count each break by its characters.
+    setPaneText(&pane, QStringLiteral("a\nb\rc\r\nd"));
+    for (int p : {0, 1, 2, 3, 4, 5, 7, 8}) {
+        setPaneCaret(&pane, p);
+        EXPECT_EQ(paneSelectionStart(&pane), p);
     }
     // Selections count a line break as its two characters.
     setPaneText(&pane, QStringLiteral("ab\r\ncd\r\nef"));

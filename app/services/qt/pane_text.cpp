@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -17,29 +18,102 @@ namespace {
 constexpr char16_t ParagraphSeparator = 0x2029;
 constexpr char16_t LineSeparator = 0x2028;
 constexpr int SoftBreakMark = QTextFormat::UserProperty + 0x4b56;
+// A hard break read as a lone CR or LF holds that character; CR LF holds none.
+constexpr int LoneBreakMark = QTextFormat::UserProperty + 0x4b57;
+
+BreakKind kindOf(const QTextBlockFormat& f) {
+    if (f.boolProperty(SoftBreakMark))
+        return BreakKind::Soft;
+    switch (f.intProperty(LoneBreakMark)) {
+    case u'\r':
+        return BreakKind::Cr;
+    case u'\n':
+        return BreakKind::Lf;
+    default:
+        return BreakKind::CrLf;
+    }
+}
+
+// A break as the pane's text writes it.
+QLatin1String breakText(BreakKind kind) {
+    switch (kind) {
+    case BreakKind::Cr:
+        return QLatin1String("\r");
+    case BreakKind::Lf:
+        return QLatin1String("\n");
+    case BreakKind::CrLf:
+        return QLatin1String("\r\n");
+    case BreakKind::Soft:
+        break;
+    }
+    return QLatin1String();
+}
+
+// The kind of the break at `p` of a text: CR LF, a lone CR or LF, or a
+// Unicode separator (taken as CR LF). Sets `length` to its characters.
+std::optional<BreakKind> breakAt(const QChar* p, const QChar* end, int& length) {
+    length = 1;
+    switch (p->unicode()) {
+    case u'\r':
+        if (p + 1 < end && p[1].unicode() == u'\n') {
+            length = 2;
+            return BreakKind::CrLf;
+        }
+        return BreakKind::Cr;
+    case u'\n':
+        return BreakKind::Lf;
+    case ParagraphSeparator:
+    case LineSeparator:
+        return BreakKind::CrLf;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A lone CR or LF, and the line it ends (counted from 0).
+struct LoneBreak {
+    int line;
+    BreakKind kind;
+};
 
 // One pass: CR LF, a lone CR, LF and both Unicode separators each become LF,
-// the one line break the widget takes as a new block. (QString::replace moves
-// the rest of the text at every match, which made megabytes take seconds.)
-QString toWidgetBreaks(const QString& text) {
+// the one line break the widget takes as a new block; the lone CRs and LFs
+// are noted in `lone` when it is given. (QString::replace moves the rest of
+// the text at every match, which made megabytes take seconds.)
+QString toWidgetBreaks(const QString& text, std::vector<LoneBreak>* lone = nullptr) {
     QString out(text.size(), Qt::Uninitialized);
     QChar* o = out.data();
     const QChar* p = text.constData();
     const QChar* const end = p + text.size();
+    int line = 0;
     for (; p < end; ++p) {
-        const char16_t c = p->unicode();
-        if (c == u'\r') {
+        int length = 1;
+        if (const auto kind = breakAt(p, end, length)) {
             *o++ = QChar(u'\n');
-            if (p + 1 < end && p[1].unicode() == u'\n')
-                ++p;
-        } else if (c == ParagraphSeparator || c == LineSeparator) {
-            *o++ = QChar(u'\n');
+            if (lone && *kind != BreakKind::CrLf)
+                lone->push_back({line, *kind});
+            p += length - 1;
+            ++line;
         } else {
             *o++ = *p;
         }
     }
     out.truncate(o - out.constData());
     return out;
+}
+
+// Whether a text holds a lone CR or LF.
+bool hasLoneBreak(const QString& text) {
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    for (const QChar* p = begin; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c == u'\n' && (p == begin || p[-1].unicode() != u'\r'))
+            return true;
+        if (c == u'\r' && (p + 1 == end || p[1].unicode() != u'\n'))
+            return true;
+    }
+    return false;
 }
 
 // Whether a line between LFs is longer than a block may be (a text of lone CRs
@@ -60,18 +134,19 @@ bool hasLongLine(const QString& plain) {
 // formats, so a format is looked at only when the index changes.
 class BreakKinds {
 public:
-    bool softBefore(const QTextBlock& b) {
+    BreakKind before(const QTextBlock& b) {
         const int index = b.blockFormatIndex();
         if (index != index_) {
             index_ = index;
-            soft_ = b.blockFormat().boolProperty(SoftBreakMark);
+            kind_ = kindOf(b.blockFormat());
         }
-        return soft_;
+        return kind_;
     }
+    bool softBefore(const QTextBlock& b) { return before(b) == BreakKind::Soft; }
 
 private:
     int index_ = -1;
-    bool soft_ = false;
+    BreakKind kind_ = BreakKind::CrLf;
 };
 
 // Length in CR LF terms of a piece of one block: a line separator (typed in
@@ -97,9 +172,10 @@ QTextBlockFormat softBreakFormat() {
 }
 
 void insertHardBreak(QTextCursor& c) {
-    // A new block copies the current one's format: the mark must not come along.
+    // A new block copies the current one's format: the marks must not come along.
     QTextBlockFormat f = c.blockFormat();
     f.clearProperty(SoftBreakMark);
+    f.clearProperty(LoneBreakMark);
     c.insertBlock(f);
 }
 
@@ -149,8 +225,8 @@ int toPanePosition(const QTextDocument* doc, int position) {
     BreakKinds kinds;
     int pane = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (b != doc->begin() && !kinds.softBefore(b))
-            pane += 2;
+        if (b != doc->begin())
+            pane += static_cast<int>(breakText(kinds.before(b)).size());
         const int start = b.position();
         if (position <= blockEnd(b))
             return pane + paneLength(QStringView(raw).mid(start, position - start));
@@ -166,8 +242,8 @@ int toWidgetPosition(const QTextDocument* doc, int position) {
     BreakKinds kinds;
     int pane = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (b != doc->begin() && !kinds.softBefore(b))
-            pane += 2;
+        if (b != doc->begin())
+            pane += static_cast<int>(breakText(kinds.before(b)).size());
         const int start = b.position();
         const int end = blockEnd(b);
         if (pane >= position)
@@ -190,52 +266,48 @@ int toWidgetPosition(const QTextDocument* doc, int position) {
     return doc->characterCount() - 1;
 }
 
-// The kind of the break before every block, as it was after the last change.
-// A change leaves the blocks before it and the break ending them as they
-// were, so the block starting where a change starts must keep its kind.
+// Keeps the kind of the break before the block where a change starts. A
+// change leaves the blocks before it and the break ending them as they were,
+// so that block must keep its kind. Each block notes in its user state the
+// kind of the break after it: the block before a change is untouched by it,
+// so the note is still there to read, and a change costs the blocks it touches.
 class BreakKindKeeper : public QObject {
 public:
     explicit BreakKindKeeper(QTextDocument* doc) : QObject(doc), doc_(doc) {
-        rebuild();
+        note(doc_->begin(), doc_->lastBlock());
         connect(doc, &QTextDocument::contentsChange, this, &BreakKindKeeper::changed);
     }
 
 private:
-    void rebuild() {
-        soft_.clear();
-        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next())
-            soft_.push_back(followsSoftBreak(b));
+    static void note(QTextBlock from, const QTextBlock& to) {
+        BreakKinds kinds;
+        for (QTextBlock b = from; b.isValid(); b = b.next()) {
+            const QTextBlock next = b.next();
+            b.setUserState(next.isValid() ? static_cast<int>(kinds.before(next)) : -1);
+            if (b == to)
+                break;
+        }
     }
 
     void changed(int position, int /*removed*/, int added) {
         const QTextBlock first = doc_->findBlock(position);
-        const int k = first.blockNumber();
-        const int last = doc_->findBlock(position + added).blockNumber();
-        // The old blocks [k, lastBefore] are the ones the change touched.
-        const int lastBefore = last - (doc_->blockCount() - static_cast<int>(soft_.size()));
-        if (k < 0 || last < k || lastBefore < k || lastBefore >= static_cast<int>(soft_.size())) {
-            rebuild();
-            return;
-        }
+        const QTextBlock before = first.previous();
         // Never while steps wait to be redone: an undo restores the marks
         // itself, and a new step would drop the ones waiting.
-        if (k > 0 && first.position() == position && followsSoftBreak(first) != soft_[k] &&
+        if (before.isValid() && first.position() == position && before.userState() >= 0 &&
             !doc_->isRedoAvailable()) {
-            QTextCursor c(first);
-            c.joinPreviousEditBlock();
-            markBreakBefore(c, soft_[k]);
-            c.endEditBlock();
+            const auto kept = static_cast<BreakKind>(before.userState());
+            if (breakBefore(first) != kept) {
+                QTextCursor c(first);
+                c.joinPreviousEditBlock();
+                markBreakBefore(c, kept);
+                c.endEditBlock();
+            }
         }
-        std::vector<bool> touched;
-        QTextBlock b = first;
-        for (int i = k; i <= last; ++i, b = b.next())
-            touched.push_back(followsSoftBreak(b));
-        soft_.erase(soft_.begin() + k, soft_.begin() + lastBefore + 1);
-        soft_.insert(soft_.begin() + k, touched.begin(), touched.end());
+        note(before.isValid() ? before : first, doc_->findBlock(position + added));
     }
 
     QTextDocument* doc_;
-    std::vector<bool> soft_;
 };
 
 } // namespace
@@ -249,7 +321,14 @@ bool followsSoftBreak(const QTextBlock& block) {
            block.blockFormat().boolProperty(SoftBreakMark);
 }
 
-QString documentText(const QTextDocument* doc, int from, int to, const QString& lineBreak) {
+BreakKind breakBefore(const QTextBlock& block) {
+    return block.isValid() && block.previous().isValid() ? kindOf(block.blockFormat())
+                                                         : BreakKind::CrLf;
+}
+
+QString documentText(const QTextDocument* doc, int from, int to, const QString& breakAs) {
+    const bool kept = breakAs.isEmpty();
+    const QString lineBreak = kept ? QStringLiteral("\r\n") : breakAs;
     const int last = doc->characterCount() - 1;
     from = std::clamp(from, 0, last);
     to = std::clamp(to, from, last);
@@ -264,20 +343,25 @@ QString documentText(const QTextDocument* doc, int from, int to, const QString& 
         const int end = std::min(to, blockEnd(b));
         appendLine(out, QStringView(raw).mid(start, end - start), lineBreak);
         const QTextBlock next = b.next();
-        if (blockEnd(b) < to && next.isValid() && !kinds.softBefore(next))
-            out += lineBreak;
+        if (blockEnd(b) < to && next.isValid()) {
+            const BreakKind kind = kinds.before(next);
+            if (kind != BreakKind::Soft)
+                out += kept ? QString(breakText(kind)) : lineBreak;
+        }
     }
     return out;
 }
 
-void markBreakBefore(QTextCursor& c, bool soft) {
+void markBreakBefore(QTextCursor& c, BreakKind kind) {
     QTextBlockFormat f = c.blockFormat();
-    if (f.boolProperty(SoftBreakMark) == soft)
+    if (kindOf(f) == kind)
         return;
-    if (soft)
+    f.clearProperty(SoftBreakMark);
+    f.clearProperty(LoneBreakMark);
+    if (kind == BreakKind::Soft)
         f.setProperty(SoftBreakMark, true);
-    else
-        f.clearProperty(SoftBreakMark);
+    else if (kind != BreakKind::CrLf)
+        f.setProperty(LoneBreakMark, int(kind == BreakKind::Cr ? u'\r' : u'\n'));
     c.setBlockFormat(f);
 }
 
@@ -288,15 +372,16 @@ void dropEmptyChunk(QTextCursor& c, const QTextBlock& block) {
     // block after the break, so the kind of the break that stays is set again.
     if (followsSoftBreak(block)) {
         // Into the block before, whose break stays.
-        const bool soft = followsSoftBreak(block.previous());
+        const BreakKind kind = breakBefore(block.previous());
         c.setPosition(block.position() - 1);
         c.deleteChar();
-        markBreakBefore(c, soft);
+        markBreakBefore(c, kind);
     } else if (followsSoftBreak(block.next())) {
         // The chunk after joins this block, which keeps its own (hard) start.
+        const BreakKind kind = breakBefore(block);
         c.setPosition(block.position());
         c.deleteChar();
-        markBreakBefore(c, false);
+        markBreakBefore(c, kind);
     }
 }
 
@@ -306,27 +391,40 @@ void removePaneSelection(QTextCursor& c) {
     // A block emptied by the removal gives the joined one the last block's
     // format: the line keeps the kind of break its first block had.
     const QTextBlock first = c.document()->findBlock(c.selectionStart());
-    const bool soft = followsSoftBreak(first);
+    const BreakKind kind = breakBefore(first);
     c.removeSelectedText();
     if (c.block() != c.document()->begin())
-        markBreakBefore(c, soft);
+        markBreakBefore(c, kind);
 }
 
-void insertPaneText(QTextCursor& c, const QString& text) {
+void insertPaneText(QTextCursor& c, const QString& text, LineBreaks breaks) {
     removePaneSelection(c);
-    const QString plain = toWidgetBreaks(text);
+    std::vector<LoneBreak> lone;
+    const QString plain = toWidgetBreaks(text, breaks == LineBreaks::Kept ? &lone : nullptr);
     const int from = c.position();
     const qsizetype firstBreak = plain.indexOf(QLatin1Char('\n'));
     if (firstBreak < 0) {
         c.insertText(plain);
     } else {
         // The first line joins the block at the cursor; the lines after it start
-        // from a block without the mark, so the blocks they make have none.
+        // from a block without the marks, so the blocks they make have none.
         c.insertText(plain.left(firstBreak));
         insertHardBreak(c);
         c.insertText(plain.mid(firstBreak + 1));
     }
     QTextDocument* doc = c.document();
+    if (!lone.empty()) {
+        // The block after each lone break is marked; the walk costs the lines added.
+        QTextCursor mark(doc);
+        QTextBlock b = doc->findBlock(from);
+        int line = -1;
+        for (const LoneBreak& l : lone) {
+            for (; line < l.line; ++line)
+                b = b.next();
+            mark.setPosition(b.position());
+            markBreakBefore(mark, l.kind);
+        }
+    }
     QTextCursor until(c);
     splitLongBlocks(c, doc->findBlock(from), until);
     // A break put where a chunk ends leaves an empty block beside a soft break,
@@ -345,17 +443,17 @@ void insertPaneText(QTextCursor& c, const QString& text) {
 
 QString paneText(const QPlainTextEdit* pane) {
     const QTextDocument* doc = pane->document();
-    return documentText(doc, 0, doc->characterCount() - 1, QStringLiteral("\r\n"));
+    return documentText(doc, 0, doc->characterCount() - 1);
 }
 
 void setPaneText(QPlainTextEdit* pane, const QString& text) {
     // The widget itself makes a block of each CR LF, lone CR, LF and paragraph
-    // separator, so a text of short lines goes in as it is, without a copy.
-    if (!text.contains(QChar(LineSeparator)) && !hasLongLine(text)) {
+    // separator, so a text of short lines with CR LF ends goes in as it is,
+    // without a copy.
+    if (!text.contains(QChar(LineSeparator)) && !hasLongLine(text) && !hasLoneBreak(text)) {
         pane->setPlainText(text);
         return;
     }
-    const QString plain = toWidgetBreaks(text);
     // The widget's own reset, unreported: the new text's change is the one
     // change of this call. Its chunks are made as it goes in, without history.
     QTextDocument* doc = pane->document();
@@ -367,7 +465,7 @@ void setPaneText(QPlainTextEdit* pane, const QString& text) {
     doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
     c.beginEditBlock();
-    insertPaneText(c, plain);
+    insertPaneText(c, text, LineBreaks::Kept);
     c.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
@@ -379,7 +477,7 @@ void appendPaneText(QPlainTextEdit* pane, const QString& text) {
     c.movePosition(QTextCursor::End);
     // One edit block: one change reported, one step for undo.
     c.beginEditBlock();
-    insertPaneText(c, text);
+    insertPaneText(c, text, LineBreaks::Kept);
     c.endEditBlock();
     pane->setTextCursor(c);
     pane->ensureCursorVisible();
@@ -393,9 +491,12 @@ void replacePaneTextFrom(QPlainTextEdit* pane, int position, const QString& text
     if (!c.hasSelection() && text.isEmpty())
         return;
     c.beginEditBlock();
-    insertPaneText(c, text);
+    insertPaneText(c, text, LineBreaks::Kept);
     c.endEditBlock();
-    pane->setTextCursor(QTextCursor(doc));
+    // The caret goes where the new text ends, in view: an answer added to a
+    // long expression is seen.
+    pane->setTextCursor(c);
+    pane->ensureCursorVisible();
 }
 
 int paneSelectionStart(const QPlainTextEdit* pane) {
@@ -410,8 +511,7 @@ int paneSelectionLength(const QPlainTextEdit* pane) {
 
 QString paneSelectedText(const QPlainTextEdit* pane) {
     const QTextCursor c = pane->textCursor();
-    return documentText(pane->document(), c.selectionStart(), c.selectionEnd(),
-                        QStringLiteral("\r\n"));
+    return documentText(pane->document(), c.selectionStart(), c.selectionEnd());
 }
 
 void setPaneCaret(QPlainTextEdit* pane, int position) {

@@ -1,4 +1,6 @@
-// The system clipboard, text only.
+// The system clipboard, text only. The program's texts break lines with CR LF;
+// the desktop's programs expect LF, so the clipboard gets LF, and what comes
+// from it, with LF, CR LF or CR, reaches the program with CR LF.
 #pragma once
 
 #include "services/platform.h"

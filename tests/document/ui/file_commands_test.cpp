@@ -46,13 +46,13 @@ TEST_F(FileCommands, SaveWritesTheLinesWithCrLfAndOneFinalLineBreak) {
     EXPECT_EQ(host.results, QStringLiteral("2+2=4\r\nОтвет: 5\r\n"));
 }
 
-TEST_F(FileCommands, SaveWritesLinesAsAWidgetHandsThemOutWithCrLf) {
+TEST_F(FileCommands, SaveWritesThePanesLineBreaksAsTheyAre) {
     const QString file = path("doc.txt");
     writeBytes(file, "");
     setDocument(file);
-    host.results = QStringLiteral("a\nb\r\nc\n");
+    host.results = QStringLiteral("a\nb\r\nc\rd\n");
     commands.saveDocument();
-    EXPECT_EQ(readBytes(file), QByteArray("a\r\nb\r\nc\r\n\r\n"));
+    EXPECT_EQ(readBytes(file), QByteArray("a\nb\r\nc\rd\n\r\n"));
 }
 
 TEST_F(FileCommands, SaveOfAnUntitledDocumentAsksForAName) {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -68,6 +69,32 @@ TEST_F(MainWindowDocument, SaveAsAndOpenRoundTripTwoLinesThroughThePane) {
     EXPECT_EQ(resultsPane(*form)->toPlainText(), QStringLiteral("2+2=4\nОтвет: 5\n"));
     EXPECT_EQ(form->frontPane(), Pane::Results);
     EXPECT_TRUE(fake.prompts.shown.empty());
+}
+
+TEST_F(MainWindowDocument, OpenThenSaveKeepsEveryLineBreakAsItWas) {
+    const QByteArray bytes("a\r\nb\nc\rd\r\n\n\r");
+    const QString file = path("mixed.txt");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    fake.dialogs.openAnswers.push_back(file);
+    trigger("mnuopen");
+    EXPECT_EQ(form->resultsText(), QString::fromLatin1(bytes));
+    trigger("mnusave");
+    // Saving adds its one final CR LF; nothing else changes.
+    EXPECT_EQ(readBytes(file), bytes + "\r\n");
+    // Nor after edits beside them: a typed break and its removal, then the
+    // removal of the CR LF after "a".
+    QTextCursor c = resultsPane(*form)->textCursor();
+    c.setPosition(1);
+    resultsPane(*form)->setTextCursor(c);
+    QTest::keyClick(resultsPane(*form), Qt::Key_Return);
+    QTest::keyClick(resultsPane(*form), Qt::Key_Backspace, Qt::ControlModifier);
+    QTest::keyClick(resultsPane(*form), Qt::Key_Delete, Qt::ControlModifier);
+    trigger("mnusave");
+    EXPECT_EQ(readBytes(file), QByteArray("ab\nc\rd\r\n\n\r\r\n"));
 }
 
 TEST_F(MainWindowDocument, NewLeavesOnlyTheDateLineUntitledAndAnEmptyClipboard) {
