@@ -1,5 +1,7 @@
 #include "services/stale_save_files.h"
 
+#include "services/replacing_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,41 +10,33 @@
 
 namespace korvel {
 
-namespace {
-
-// "constants.calc." or "options.calc." and six letters or digits: the name the
-// atomic save gives its temporary file. Checked by hand: a regular expression
-// would load its engine into every start.
-bool isSaveName(const QString& name) {
-    QStringView rest;
-    for (const QLatin1String file :
-         {QLatin1String("constants.calc."), QLatin1String("options.calc.")})
-        if (name.startsWith(file))
-            rest = QStringView(name).mid(file.size());
-    if (rest.size() != 6)
-        return false;
-    for (const QChar c : rest)
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-            return false;
-    return true;
-}
-
-} // namespace
-
-int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt) {
+int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt,
+                         const QString& fileName) {
     const QDir dir(folder);
     int removed = 0;
-    // No name filter: QDir turns one into a regular expression as well.
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !isSaveName(entry.fileName()))
+    // No name filter: QDir would turn one into a regular expression, whose engine
+    // is not worth loading into every start.
+    // Names first: a document's folder may hold thousands of the user's files, and
+    // only the program's own names are worth a look at.
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    const uint user = ::geteuid();
+    for (const QString& name : names) {
+        if (!isReplacementName(name, fileName))
             continue;
-        if (entry.lastModified() >= startedAt)
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isSymLink() || !entry.isFile() || entry.ownerId() != user ||
+            entry.lastModified() >= startedAt)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
     return removed;
+}
+
+int removeStaleSaveFilesOf(const QString& path) {
+    const QFileInfo info(path);
+    return removeStaleSaveFiles(info.absolutePath(), processStartTime(), info.fileName());
 }
 
 QDateTime processStartTime() {
