@@ -2,6 +2,7 @@
 
 #include "cli/input_lines.h"
 
+#include "calc/constants_cache.h"
 #include "calc/evaluation.h"
 #include "text/program_folder.h"
 #include "text/regional.h"
@@ -50,16 +51,20 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     // One engine for the run, seeded afresh so Rnd differs from start to start.
     std::random_device seed;
     engine::Engine engine(seed());
-    Evaluator evaluator(engine, folder, Regional::fromSystem());
+    const EngineCall call = [&engine](std::u16string_view e) { return engine.eval(e); };
+    const Regional regional = Regional::fromSystem();
+    // constants.calc is read again only when it has changed since the last line.
+    ConstantsCache constants(folder);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
     bool failed = false;
     const bool interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
-    auto run = [&](const QString& expression) {
+    auto run = [&](const QString& expression, bool newInput) {
         // The pane is written as its cut text, "=" and the answer, in pieces, so a
         // long line is never copied whole for the output.
-        const EvaluationOutcome o = evaluator.evaluateAnswer(expression, degrees);
+        const EvaluationOutcome o =
+            evaluatePane(call, constants, newInput, regional, expression, degrees, false);
         if (o.ok) {
             constexpr qsizetype Piece = 1 << 16;
             for (qsizetype at = 0; at < o.paneText.size(); at += Piece)
@@ -81,14 +86,23 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     };
     if (!expressions.isEmpty()) {
         for (const QString& e : expressions)
-            run(e);
+            run(e, true);
     } else {
         InputLines input(STDIN_FILENO);
         std::string_view line;
+        // Lines of one read of the input lie one after the other in memory: a line
+        // that does not follow the one before came with a later read, after
+        // whatever the writer did before writing it, such as editing the
+        // constants. Only then is the constants file looked at again; a stat per
+        // line would cost more than the evaluation.
+        const char* follows = nullptr; // where a line of the same read would start
         while (input.next(line)) {
+            const bool newInput =
+                !follows || (line.data() != follows && line.data() != follows + 1);
+            follows = line.data() + line.size() + 1;
             const QString expression = decodeLine(input, line);
             input.discardHandedOut();
-            run(expression);
+            run(expression, newInput);
         }
         if (input.failed()) {
             out.flush();

@@ -21,8 +21,12 @@ Digits15 digits15(double magnitude) {
         out.digits.assign(15, '0');
         return out;
     }
+    // Exactly rounded like printf's "%.14e", several times faster: korvel-eval
+    // formats an answer per line.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
+    *r.ptr = '\0';
     // buf: d.dddddddddddddde[+-]xx
     out.digits.reserve(15);
     const char* p = buf;
