@@ -236,6 +236,8 @@ private:
 
 QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
                             const Regional& regional) {
+    if (constants.empty())
+        return expression;
     NameTable names(constants);
     if (names.empty())
         return expression;
