@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -42,6 +43,61 @@ QString decodeLine(InputLines& input, std::string_view line) {
     return text;
 }
 
+// Standard output as UTF-8 in one buffer: the answers are short and ASCII almost
+// always, and a text stream's work per call cost more than the answer itself.
+class Output {
+public:
+    ~Output() { flush(); }
+    void put(QStringView text) {
+        // A piece never ends between the two halves of a surrogate pair.
+        constexpr qsizetype Piece = 1 << 16;
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype end = std::min(text.size(), at + Piece);
+            if (end < text.size() && text.at(end - 1).isHighSurrogate())
+                --end;
+            putPiece(text.sliced(at, end - at));
+            at = end;
+        }
+    }
+    void put(char c) {
+        bytes_.push_back(c);
+        if (bytes_.size() >= Flush)
+            flush();
+    }
+    void flush() {
+        if (bytes_.empty())
+            return;
+        if (std::fwrite(bytes_.data(), 1, bytes_.size(), stdout) != bytes_.size())
+            failed_ = true;
+        bytes_.clear();
+        if (std::fflush(stdout) != 0)
+            failed_ = true;
+    }
+    bool failed() const { return failed_ || std::ferror(stdout); }
+
+private:
+    static constexpr std::size_t Flush = 1 << 16;
+    void putPiece(QStringView text) {
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            const std::size_t at = bytes_.size();
+            bytes_.resize(at + static_cast<std::size_t>(text.size()));
+            for (qsizetype i = 0; i < text.size(); ++i)
+                bytes_[at + static_cast<std::size_t>(i)] = static_cast<char>(text.at(i).unicode());
+        } else {
+            const QByteArray utf8 = text.toUtf8();
+            bytes_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        }
+        if (bytes_.size() >= Flush)
+            flush();
+    }
+
+    std::string bytes_;
+    bool failed_ = false;
+};
+
 } // namespace
 
 int runPipeline(const QStringList& expressions, bool degrees) {
@@ -56,20 +112,20 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     // constants.calc is read again only when it has changed since the last line.
     ConstantsCache constants(folder);
 
-    QTextStream out(stdout);
+    Output out;
     QTextStream err(stderr);
     bool failed = false;
     const bool interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
     auto run = [&](const QString& expression, bool newInput) {
-        // The pane is written as its cut text, "=" and the answer, in pieces, so a
-        // long line is never copied whole for the output.
+        // The pane is written as its cut text, "=" and the answer, so a long line
+        // is never copied whole for the output.
         const EvaluationOutcome o =
             evaluatePane(call, constants, newInput, regional, expression, degrees, false);
         if (o.ok) {
-            constexpr qsizetype Piece = 1 << 16;
-            for (qsizetype at = 0; at < o.paneText.size(); at += Piece)
-                out << QStringView(o.paneText).mid(at, Piece);
-            out << '=' << o.lastAnswer << '\n';
+            out.put(o.paneText);
+            out.put('=');
+            out.put(o.lastAnswer);
+            out.put('\n');
         } else {
             failed = true;
             out.flush();
@@ -113,7 +169,7 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     }
     // Output lost to a full disk or a closed pipe is a failure too, not a success.
     out.flush();
-    if (out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (out.failed()) {
         err << "Error: writing the output failed\n";
         err.flush();
         failed = true;

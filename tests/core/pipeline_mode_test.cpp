@@ -146,6 +146,17 @@ TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
     }
 }
 
+// The pane goes out in pieces: a character outside the BMP where two pieces meet,
+// and Cyrillic text, come out as they went in.
+TEST(PipelineModeTest, TheMainPaneComesOutByteForByte) {
+    QTemporaryDir home;
+    for (const int before : {65534, 65535, 65536}) {
+        const QByteArray line = "\"" + QByteArray(before, 'a') + "\xf0\x9f\x98\x80\xd0\x96\"";
+        const ToolRun r = runEval(home.path(), {}, line + "\n", "C.UTF-8");
+        EXPECT_EQ(r.out.toUtf8(), line + "=" + line.mid(1, line.size() - 2) + "\n") << before;
+    }
+}
+
 TEST(PipelineModeTest, StandardInputReadsTheSameFromAPipeAndFromAFile) {
     QTemporaryDir home;
     // CR LF and LF ends, an empty line, a line longer than one read, a last line
