@@ -26,7 +26,6 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/home"
 # A constants file as a user has one: the pipeline reads it, and looks at it again
 # whenever new input comes.
-"$eval_bin" --help >/dev/null
 printf '' >"$tmp/home/constants.calc"
 yes '2+3*4' | head -1000000 >"$tmp/lines.txt"
 

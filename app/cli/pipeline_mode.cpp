@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -151,11 +152,11 @@ int runPipeline(const QStringList& expressions, bool degrees) {
         // whatever the writer did before writing it, such as editing the
         // constants. Only then is the constants file looked at again; a stat per
         // line would cost more than the evaluation.
-        const char* follows = nullptr; // where a line of the same read would start
+        std::uintptr_t follows = 0; // where a line of the same read would start
         while (input.next(line)) {
-            const bool newInput =
-                !follows || (line.data() != follows && line.data() != follows + 1);
-            follows = line.data() + line.size() + 1;
+            const auto at = reinterpret_cast<std::uintptr_t>(line.data());
+            const bool newInput = follows == 0 || (at != follows && at != follows + 1);
+            follows = at + line.size() + 1;
             const QString expression = decodeLine(input, line);
             input.discardHandedOut();
             run(expression, newInput);
