@@ -6,31 +6,35 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace korvel {
 
 int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt,
                          const QString& fileName) {
-    const QDir dir(folder);
-    int removed = 0;
-    // No name filter: QDir would turn one into a regular expression, whose engine
-    // is not worth loading into every start.
-    // Names first: a document's folder may hold thousands of the user's files, and
-    // only the program's own names are worth a look at.
-    const QStringList names =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    // readdir, not QDir: a document's folder may hold thousands of the user's files,
+    // and every save looks through it; only hidden names can be the program's.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    const QDir base(folder);
     const uint user = ::geteuid();
-    for (const QString& name : names) {
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] != '.')
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
         if (!isReplacementName(name, fileName))
             continue;
-        const QFileInfo entry(dir.filePath(name));
+        const QFileInfo entry(base.filePath(name));
         if (entry.isSymLink() || !entry.isFile() || entry.ownerId() != user ||
             entry.lastModified() >= startedAt)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
+    ::closedir(dir);
     return removed;
 }
 
