@@ -2,6 +2,7 @@
 #include "calc/constants_file.h"
 #include "calc/evaluation.h"
 #include "calc/rewriting.h"
+#include "core/adversarial_constants.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,29 @@ void BM_ManyConstants(benchmark::State& state) {
     state.counters["goal_s"] = 0.1;
 }
 
+// 32,767 constants whose short names feed on the value texts before them (the
+// adversarial file): the evaluation fails with 14 at the substitution's work limit.
+// The goal is at most about a second per evaluation, file reading included.
+void BM_AdversarialConstants(benchmark::State& state) {
+    QTemporaryDir dir;
+    {
+        QFile file(QDir(dir.path()).filePath(korvel::ConstantsFileName));
+        file.open(QIODevice::WriteOnly);
+        const auto constants = korvel::testing::adversarialConstants(1);
+        file.write(korvel::encodeConstant({QString(), double(constants.size()), {}}));
+        for (const korvel::Constant& c : constants)
+            file.write(korvel::encodeConstant(c));
+    }
+    korvel::engine::Engine engine(0);
+    korvel::Evaluator evaluator(engine, dir.path(), korvel::Regional::russian());
+    for (auto _ : state) {
+        const korvel::EvaluationOutcome o = evaluator.evaluate(QStringLiteral("2+3*4"), false);
+        if (o.ok || o.failureNumber != 14)
+            state.SkipWithError("expected error 14");
+    }
+    state.counters["goal_s"] = 1.0;
+}
+
 // Malformed bracket shapes: many scans waiting at once, finishing out of order.
 void BM_DegreesMalformed(benchmark::State& state) {
     const QString piece = QStringLiteral("sin(sin)sin((cos)(");
@@ -89,6 +113,7 @@ void BM_DegreesMalformed(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_AdversarialConstants)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ManyConstants)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DegreesMalformed)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline)->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);

@@ -114,9 +114,12 @@ std::vector<Constant> readConstants(QIODevice& device) {
     if (count == 0)
         return out;
     // One read and one decoding for all records: the evaluation reads every
-    // constant each time, and there may be 32,767 of them.
-    device.seek(0);
-    const QByteArray bytes = RecordFile::readWhole(device);
+    // constant each time, and there may be 32,767 of them. Only the records the
+    // count reaches are read, whatever the file's length.
+    if (!device.seek(0))
+        throw deviceFailure(device, QFileDevice::PositionError);
+    const QByteArray bytes =
+        RecordFile::readUpTo(device, ConstantRecordSize * (static_cast<qint64>(count) + 1));
     const qsizetype span = static_cast<qsizetype>(count) * ConstantRecordSize;
     if (bytes.size() < ConstantRecordSize + span) {
         for (int k = 2; k <= count + 1; ++k)
@@ -155,9 +158,11 @@ void appendConstant(QIODevice& device, const Constant& constant) {
 bool ConstantsFile::remove(const QString& name) {
     QByteArray bytes;
     {
-        // Opening creates a missing file, as every operation does.
+        // Opening creates a missing file, as every operation does. The file keeps
+        // its length up to the last record a count can reach; bytes past that are
+        // no record of any reader's, and a sparse file of gigabytes is not copied.
         RecordFile file(path_, ConstantRecordSize);
-        bytes = RecordFile::readWhole(file.device());
+        bytes = RecordFile::readUpTo(file.device(), MaxConstantsFileSize);
     }
     const std::optional<QByteArray> changed = withoutConstant(std::move(bytes), name);
     if (!changed)

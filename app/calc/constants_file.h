@@ -17,6 +17,9 @@ inline constexpr int ConstantRecordSize = 53;
 inline constexpr int ConstantNameLength = 5;
 inline constexpr int ConstantDescriptionLength = 40;
 inline const QString ConstantsFileName = QStringLiteral("constants.calc");
+// The header and the most constants a 16-bit count reaches, and the record a
+// removal moves up behind the last of them.
+inline constexpr qint64 MaxConstantsFileSize = qint64(ConstantRecordSize) * (32767 + 2);
 
 struct Constant {
     QString name; // as stored: 5 characters, padded with spaces
@@ -52,7 +55,8 @@ public:
     // Adds a constant after the last one. Throws Failure.
     void append(const Constant& constant);
     // Removes the first constant whose stored name, blanks trimmed, equals `name`
-    // exactly; the file keeps its length. Throws Failure.
+    // exactly; the file keeps its length (cut to MaxConstantsFileSize when longer).
+    // Throws Failure.
     bool remove(const QString& name);
 
 private:

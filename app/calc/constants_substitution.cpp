@@ -8,6 +8,12 @@
 // the number of constants, and only a constant that occurs rewrites the text. A few
 // constants after each rewrite are tried directly first, since with names made of
 // digits (which the number texts feed) the next one often occurs anyway.
+//
+// The length cap alone does not bound the time: with short names made of what
+// number texts are made of, nearly every constant occurs once the text has grown,
+// and each one rewrites a text of up to the cap. So the characters scanned and
+// written are counted too, and a substitution that would pass about a second's
+// worth fails as a text past the cap does.
 #include "calc/rewriting.h"
 
 #include "services/text_limit.h"
@@ -30,6 +36,23 @@ inline char16_t folded(char16_t c) {
         return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
     return QChar(c).toCaseFolded().unicode();
 }
+
+// Characters scanned and written in one substitution: building a text of the
+// whole cap from one replacement fits, many rewrites of texts that size do not.
+constexpr std::uint64_t WorkLimit = std::uint64_t(1) << 29;
+
+class Work {
+public:
+    // Counts `units` before they are done; throws Failure 14 past the limit.
+    void spend(std::uint64_t units) {
+        spent_ += units;
+        if (spent_ > WorkLimit)
+            throw outOfStringSpace();
+    }
+
+private:
+    std::uint64_t spent_ = 0;
+};
 
 inline std::uint64_t hashStep(std::uint64_t h, char16_t c) {
     return (h ^ c) * 0x100000001b3ull;
@@ -64,11 +87,12 @@ std::size_t countMatches(std::u16string_view t, std::u16string_view key, std::si
 }
 
 void replaceMatches(std::u16string_view t, std::u16string_view key, std::u16string_view by,
-                    std::size_t count, QString& out) {
+                    std::size_t count, QString& out, Work& work) {
     const qsizetype length = static_cast<qsizetype>(t.size()) +
                              static_cast<qsizetype>(count) * (static_cast<qsizetype>(by.size()) -
                                                               static_cast<qsizetype>(key.size()));
     requireTextLength(length);
+    work.spend(t.size() + static_cast<std::uint64_t>(length));
     out.resize(length);
     char16_t* w = reinterpret_cast<char16_t*>(out.data());
     std::size_t from = 0;
@@ -128,11 +152,12 @@ public:
     const std::u16string& key(int id) const { return keys_[static_cast<std::size_t>(id)]; }
 
     // The first constant at or after `from` whose name occurs in `t`; INT_MAX if none.
-    int nextOccurring(std::u16string_view t, int from) {
+    int nextOccurring(std::u16string_view t, int from, Work& work) {
         int best = INT_MAX;
         char16_t window[64];
         const std::size_t maxLength = std::min<std::size_t>(maxLength_, std::size(window));
         const std::size_t n = t.size();
+        work.spend(static_cast<std::uint64_t>(n) * maxLength);
         for (std::size_t p = 0; p < n; ++p) {
             std::uint64_t h = HashSeed;
             const std::size_t upTo = std::min(maxLength, n - p);
@@ -211,9 +236,12 @@ private:
 
 QString substituteConstants(const QString& expression, const std::vector<Constant>& constants,
                             const Regional& regional) {
+    if (constants.empty())
+        return expression;
     NameTable names(constants);
     if (names.empty())
         return expression;
+    Work work;
 
     // The text is the caller's until the first constant rewrites it.
     QString text = expression;
@@ -222,12 +250,16 @@ QString substituteConstants(const QString& expression, const std::vector<Constan
         return std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
                                    static_cast<std::size_t>(text.size()));
     };
+    auto occurrences = [&](std::u16string_view key) {
+        work.spend(text.size());
+        return countMatches(view(), key, SIZE_MAX);
+    };
     auto apply = [&](std::size_t constant, std::size_t count) {
         const QString by = NumberText(constants[constant].value, regional);
         replaceMatches(view(), names.key(names.nameOf(constant)),
                        std::u16string_view(reinterpret_cast<const char16_t*>(by.constData()),
                                            static_cast<std::size_t>(by.size())),
-                       count, next);
+                       count, next, work);
         text.swap(next);
         next = QString(); // the old text goes now, not at the next rewrite
     };
@@ -242,7 +274,7 @@ QString substituteConstants(const QString& expression, const std::vector<Constan
             if (id < 0)
                 continue;
             ++tries;
-            if (const std::size_t count = countMatches(view(), names.key(id), SIZE_MAX)) {
+            if (const std::size_t count = occurrences(names.key(id))) {
                 apply(static_cast<std::size_t>(from), count);
                 ++from;
                 applied = true;
@@ -251,11 +283,11 @@ QString substituteConstants(const QString& expression, const std::vector<Constan
         }
         if (applied || from >= total)
             continue;
-        const int found = names.nextOccurring(view(), from);
+        const int found = names.nextOccurring(view(), from, work);
         if (found >= total)
             break;
         const std::u16string_view key = names.key(names.nameOf(static_cast<std::size_t>(found)));
-        apply(static_cast<std::size_t>(found), countMatches(view(), key, SIZE_MAX));
+        apply(static_cast<std::size_t>(found), occurrences(key));
         from = found + 1;
     }
     return text;

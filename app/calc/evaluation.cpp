@@ -1,5 +1,6 @@
 #include "calc/evaluation.h"
 
+#include "calc/constants_cache.h"
 #include "calc/constants_file.h"
 #include "calc/rewriting.h"
 #include "services/failure.h"
@@ -21,13 +22,16 @@ EvaluationOutcome Evaluator::evaluateAnswer(const QString& paneText, bool degree
                         regional_, paneText, degrees, false);
 }
 
-EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees,
-                               bool appendAnswer) {
-    std::vector<Constant> constants;
+namespace {
+
+// The pipeline after `read` has given the constants; a read that fails ends it
+// with the pane cut at the first "=".
+template <class Read>
+EvaluationOutcome evaluateAfterReading(const EngineCall& eval, Read read, const Regional& regional,
+                                       const QString& paneText, bool degrees, bool appendAnswer) {
     EvaluationOutcome failed;
     try {
-        constants = ConstantsFile(folder).readAll();
+        return evaluateWithConstants(eval, read(), regional, paneText, degrees, appendAnswer);
     } catch (const Failure& f) {
         failed.failureNumber = f.number;
         failed.failureDescription = f.description;
@@ -35,11 +39,26 @@ EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
         failed.failureNumber = 7;
         failed.failureDescription = QStringLiteral("Out of memory");
     }
-    if (failed.failureNumber != 0) {
-        failed.paneText = cutAtEquals(paneText);
-        return failed;
-    }
-    return evaluateWithConstants(eval, constants, regional, paneText, degrees, appendAnswer);
+    failed.paneText = cutAtEquals(paneText);
+    return failed;
+}
+
+} // namespace
+
+EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer) {
+    return evaluateAfterReading(
+        eval, [&] { return ConstantsFile(folder).readAll(); }, regional, paneText, degrees,
+        appendAnswer);
+}
+
+EvaluationOutcome evaluatePane(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer) {
+    return evaluateAfterReading(
+        eval, [&]() -> const std::vector<Constant>& { return cache.constants(lookAtFile); },
+        regional, paneText, degrees, appendAnswer);
 }
 
 EvaluationOutcome evaluateWithConstants(const EngineCall& eval,

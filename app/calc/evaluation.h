@@ -31,6 +31,14 @@ EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
                                const Regional& regional, const QString& paneText, bool degrees,
                                bool appendAnswer = true);
 
+class ConstantsCache;
+
+// The same with the constants from `cache`, which reads the file again only when
+// it has changed (looking at it only when `lookAtFile`, see ConstantsCache).
+EvaluationOutcome evaluatePane(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
+                               const Regional& regional, const QString& paneText, bool degrees,
+                               bool appendAnswer = true);
+
 // The same with the constants already read (the constants file is not touched).
 EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
                                         const std::vector<Constant>& constants,

@@ -227,6 +227,16 @@ QString formatAnswer(const engine::Value& value, const Regional& regional) {
 }
 
 QString largeNumberForm(const QString& answer, const Regional& regional) {
+    // A leading number past 999999999999999 needs sixteen digits or an exponent:
+    // most answers have neither, and are left without reading them as a number.
+    qsizetype digits = 0;
+    bool exponent = false;
+    for (const QChar c : answer) {
+        digits += c >= u'0' && c <= u'9';
+        exponent = exponent || c == u'E' || c == u'e' || c == u'D' || c == u'd';
+    }
+    if (digits < 16 && !exponent)
+        return answer;
     const QString tail = QString(regional.decimal) + QLatin1Char('0');
     if (!(leadingNumber(answer) > 999999999999999.0) || !answer.endsWith(tail))
         return answer;

@@ -1,6 +1,9 @@
 #include "document/document_file.h"
 
 #include "services/record_file.h"
+#include "services/regular_file.h"
+#include "services/replacing_file.h"
+#include "services/stale_save_files.h"
 #include "services/text_limit.h"
 #include "settings/settings_record.h"
 #include "text/ansi_codec.h"
@@ -8,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -79,15 +81,15 @@ QByteArray readAllOf(QIODevice& file, const QString& path = QString()) {
 // device such as /dev/zero never ends. The file is opened without blocking and
 // tested on its open descriptor, so nothing can be swapped in between.
 QByteArray readAllOf(const QString& path) {
-    errno = 0;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == EISDIR)
+    const OpenedFile opened = openRegularFile(path, O_RDONLY);
+    if (opened.fd < 0) {
+        if (opened.notRegular)
             throw failure(failures::PathFileAccess);
-        throw documentFileFailure(path, errno);
+        throw documentFileFailure(path, opened.error);
     }
+    const int fd = opened.fd;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
         ::close(fd);
         throw failure(failures::PathFileAccess);
     }
@@ -185,6 +187,7 @@ QString decodeDocument(const QByteArray& bytes) {
 }
 
 QString openDocumentFile(const QString& path) {
+    removeStaleSaveFilesOf(path);
     if (!QFileInfo::exists(path)) {
         QFile create(path);
         errno = 0;
@@ -203,11 +206,14 @@ QString openDocument(QIODevice& file) {
 }
 
 void writeDocumentFile(const QString& path, const QString& resultsText) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw documentFileFailure(path, errno);
-    SaveFileReplacement out(file);
+    // The temporary of a save that a kill cut short lies beside the document.
+    removeStaleSaveFilesOf(path);
+    ReplacingFile out(path);
+    if (!out.open()) {
+        if (out.notRegular())
+            throw failure(failures::PathFileAccess);
+        throw documentFileFailure(path, out.error());
+    }
     writeDocument(out, resultsText, path);
 }
 

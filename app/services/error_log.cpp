@@ -4,7 +4,11 @@
 #include "text/date_text.h"
 #include "text/program_folder.h"
 
-#include <QFile>
+#include "services/regular_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace korvel {
 
@@ -39,11 +43,22 @@ void writeerror(Prompts& prompts, const Clock& clock, const QString& folder, int
     }
     try {
         const QByteArray line = errorLogLine(clock.now(), number, name, sourse);
-        QFile log(programPath(folder, ErrorLogFileName));
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+        // A FIFO in the log's place would block the window in open() for good.
+        const OpenedFile log =
+            openRegularFile(programPath(folder, ErrorLogFileName), O_WRONLY | O_APPEND | O_CREAT);
+        if (log.fd < 0)
             return;
-        log.write(line);
-        log.close();
+        qint64 at = 0;
+        while (at < line.size()) {
+            const ssize_t n =
+                ::write(log.fd, line.constData() + at, static_cast<std::size_t>(line.size() - at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::close(log.fd);
     } catch (...) {
         // A log that cannot be written is no reason to end the program.
     }

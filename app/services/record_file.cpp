@@ -1,7 +1,16 @@
 #include "services/record_file.h"
 
+#include "services/regular_file.h"
+#include "services/replacing_file.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
 
 namespace korvel {
 
@@ -61,7 +70,8 @@ Failure openFailure(QFileDevice::FileError error, const PathState& state) {
     return accessError();
 }
 
-Failure openFailure(const QFileDevice& file, const QString& path, bool replacing) {
+namespace {
+PathState pathState(const QString& path, bool replacing) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     PathState state;
@@ -71,15 +81,42 @@ Failure openFailure(const QFileDevice& file, const QString& path, bool replacing
     state.writable = info.isWritable();
     state.folderWritable = folder.isWritable();
     state.replacing = replacing;
-    return openFailure(file.error(), state);
+    return state;
+}
+} // namespace
+
+Failure openFailure(const QFileDevice& file, const QString& path, bool replacing) {
+    return openFailure(file.error(), pathState(path, replacing));
+}
+
+Failure openFailure(int error, bool notRegular, const QString& path, bool replacing) {
+    if (notRegular && error != EISDIR)
+        return accessError();
+    QFileDevice::FileError kind = QFileDevice::OpenError;
+    if (error == EACCES || error == EPERM || error == EROFS)
+        kind = QFileDevice::PermissionsError;
+    else if (error == ENOSPC || error == EDQUOT)
+        kind = QFileDevice::ResourceError;
+    return openFailure(kind, pathState(path, replacing));
 }
 
 RecordFile::RecordFile(const QString& path, int recordLength)
-    : file_(path), device_(&file_), length_(recordLength) {
+    : device_(&file_), length_(recordLength) {
     // Read and write, else read only: a file that cannot be written still reads.
-    if (!file_.open(QIODevice::ReadWrite) &&
-        !(QFileInfo::exists(path) && file_.open(QIODevice::ReadOnly)))
-        throw openFailure(file_, path);
+    OpenedFile opened = openRegularFile(path, O_RDWR | O_CREAT);
+    QIODevice::OpenMode mode = QIODevice::ReadWrite;
+    if (opened.fd < 0 && !opened.notRegular &&
+        (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS) &&
+        QFileInfo::exists(path)) {
+        opened = openRegularFile(path, O_RDONLY);
+        mode = QIODevice::ReadOnly;
+    }
+    if (opened.fd < 0)
+        throw openFailure(opened.error, opened.notRegular, path);
+    if (!file_.open(opened.fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
+        throw accessError();
+    }
 }
 
 RecordFile::RecordFile(QIODevice& device, int recordLength)
@@ -123,18 +160,11 @@ void RecordFile::write(qint64 number, const QByteArray& record) {
         throw deviceFailure(*device_, QFileDevice::WriteError);
 }
 
-void RecordFile::openForReplacing(QSaveFile& out, const QString& path) {
-    // Unbuffered, so a failing write is seen at once: a buffered one only fails at
-    // commit's flush, which still renames the unfinished file over the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw openFailure(out, path, true);
-}
-
 void RecordFile::replaceWhole(const QString& path, const QByteArray& contents) {
-    QSaveFile out(path);
-    openForReplacing(out, path);
-    SaveFileReplacement target(out);
-    replaceWhole(target, contents);
+    ReplacingFile out(path);
+    if (!out.open())
+        throw openFailure(out.error(), out.notRegular(), path, true);
+    replaceWhole(out, contents);
 }
 
 void RecordFile::replaceWhole(FileReplacement& target, const QByteArray& contents) {
@@ -149,26 +179,23 @@ void RecordFile::replaceWhole(FileReplacement& target, const QByteArray& content
         throw deviceFailure(out, QFileDevice::UnspecifiedError);
 }
 
-QByteArray RecordFile::readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw openFailure(file, path);
-    return readWhole(file);
+QByteArray RecordFile::readWhole(QIODevice& device) {
+    return readUpTo(device, std::numeric_limits<qint64>::max());
 }
 
-QByteArray RecordFile::readWhole(QIODevice& device) {
+QByteArray RecordFile::readUpTo(QIODevice& device, qint64 limit) {
     QByteArray all;
     char chunk[16384];
-    for (;;) {
-        const qint64 got = device.read(chunk, sizeof chunk);
+    while (all.size() < limit) {
+        const qint64 want = std::min<qint64>(sizeof chunk, limit - all.size());
+        const qint64 got = device.read(chunk, want);
         if (got < 0)
             throw deviceFailure(device, QFileDevice::ReadError);
         if (got == 0)
-            return all;
+            break;
         all.append(chunk, got);
     }
+    return all;
 }
 
 } // namespace korvel

@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 namespace korvel {
@@ -35,9 +34,12 @@ struct PathState {
 Failure openFailure(QFileDevice::FileError error, const PathState& state);
 // The same, looking at the path itself.
 Failure openFailure(const QFileDevice& file, const QString& path, bool replacing = false);
+// The failure for an open(2) of `path` that failed with `error`; a path naming no
+// regular file (a FIFO, a device) is 75.
+Failure openFailure(int error, bool notRegular, const QString& path, bool replacing = false);
 
 // The new contents of a file, written in full before they replace the old ones.
-// QSaveFile on disk (SaveFileReplacement); tests use a device that fails.
+// ReplacingFile on disk (services/replacing_file.h); tests use a device that fails.
 class FileReplacement {
 public:
     virtual ~FileReplacement() = default;
@@ -48,21 +50,11 @@ public:
     virtual void cancel() = 0;
 };
 
-class SaveFileReplacement : public FileReplacement {
-public:
-    explicit SaveFileReplacement(QSaveFile& file) : file_(file) {}
-    QIODevice& device() override { return file_; }
-    bool commit() override { return file_.commit(); }
-    void cancel() override { file_.cancelWriting(); }
-
-private:
-    QSaveFile& file_;
-};
-
 class RecordFile {
 public:
     // Opens (creating when missing) for reading and writing, or for reading only when
-    // the file cannot be written. Throws Failure.
+    // the file cannot be written; anything but a regular file fails with 75, without
+    // blocking on a FIFO. Throws Failure.
     RecordFile(const QString& path, int recordLength);
     // Records on an open random-access device; writes need it open for writing.
     RecordFile(QIODevice& device, int recordLength);
@@ -84,18 +76,17 @@ public:
     // Closes the file now (also done by the destructor).
     void close() { device_->close(); }
 
-    // Opens `out` (a QSaveFile for `path`) unbuffered for writing. Throws Failure.
-    static void openForReplacing(QSaveFile& out, const QString& path);
-    // Replaces the whole file at `path` at once (QSaveFile): a crash or a full disk
+    // Replaces the whole file at `path` at once (ReplacingFile): a crash or a full disk
     // leaves either the old or the new contents. Throws Failure.
     static void replaceWhole(const QString& path, const QByteArray& contents);
     // Writes all of `contents` and commits them; any failure cancels, so the old
     // contents stay. Throws Failure (61 for a write cut short).
     static void replaceWhole(FileReplacement& target, const QByteArray& contents);
-    // The whole file as it stands; an empty array for a missing file. Throws Failure.
-    static QByteArray readWhole(const QString& path);
     // Everything from the device's position to its end. Throws Failure.
     static QByteArray readWhole(QIODevice& device);
+    // The same, stopping after `limit` bytes: a file may be far longer than any
+    // record layout reaches (a sparse file of gigabytes). Throws Failure.
+    static QByteArray readUpTo(QIODevice& device, qint64 limit);
 
 private:
     QFile file_; // used when the record file opened the path itself

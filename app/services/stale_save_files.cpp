@@ -1,48 +1,46 @@
 #include "services/stale_save_files.h"
 
+#include "services/replacing_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <unistd.h>
 
 namespace korvel {
 
-namespace {
-
-// "constants.calc." or "options.calc." and six letters or digits: the name the
-// atomic save gives its temporary file. Checked by hand: a regular expression
-// would load its engine into every start.
-bool isSaveName(const QString& name) {
-    QStringView rest;
-    for (const QLatin1String file :
-         {QLatin1String("constants.calc."), QLatin1String("options.calc.")})
-        if (name.startsWith(file))
-            rest = QStringView(name).mid(file.size());
-    if (rest.size() != 6)
-        return false;
-    for (const QChar c : rest)
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
-            return false;
-    return true;
-}
-
-} // namespace
-
-int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt) {
-    const QDir dir(folder);
+int removeStaleSaveFiles(const QString& folder, const QDateTime& startedAt,
+                         const QString& fileName) {
+    // readdir, not QDir: a document's folder may hold thousands of the user's files,
+    // and every save looks through it; only hidden names can be the program's.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    const QDir base(folder);
+    const uint user = ::geteuid();
     int removed = 0;
-    // No name filter: QDir turns one into a regular expression as well.
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !entry.isFile() || !isSaveName(entry.fileName()))
+    while (const dirent* e = ::readdir(dir)) {
+        if (e->d_name[0] != '.')
             continue;
-        if (entry.lastModified() >= startedAt)
+        const QString name = QFile::decodeName(e->d_name);
+        if (!isReplacementName(name, fileName))
+            continue;
+        const QFileInfo entry(base.filePath(name));
+        if (entry.isSymLink() || !entry.isFile() || entry.ownerId() != user ||
+            entry.lastModified() >= startedAt)
             continue;
         if (QFile::remove(entry.absoluteFilePath()))
             ++removed;
     }
+    ::closedir(dir);
     return removed;
+}
+
+int removeStaleSaveFilesOf(const QString& path) {
+    const QFileInfo info(path);
+    return removeStaleSaveFiles(info.absolutePath(), processStartTime(), info.fileName());
 }
 
 QDateTime processStartTime() {

@@ -116,22 +116,11 @@ SettingsRecord readSettings(QIODevice& file) {
 }
 
 void writeSettings(const QString& folder, const SettingsRecord& record) {
-    const QString path = programPath(folder, SettingsFileName);
-    const QByteArray previous = RecordFile::readWhole(path);
-    QSaveFile out(path);
-    RecordFile::openForReplacing(out, path);
-    SaveFileReplacement target(out);
-    writeSettings(target, previous, record);
+    RecordFile::replaceWhole(programPath(folder, SettingsFileName), encodeSettings(record));
 }
 
-void writeSettings(FileReplacement& out, const QByteArray& previous, const SettingsRecord& record) {
-    QByteArray contents = previous;
-    const QByteArray bytes = encodeSettings(record);
-    if (contents.size() < SettingsRecordSize)
-        contents = bytes;
-    else
-        contents.replace(0, SettingsRecordSize, bytes);
-    RecordFile::replaceWhole(out, contents);
+void writeSettings(FileReplacement& out, const SettingsRecord& record) {
+    RecordFile::replaceWhole(out, encodeSettings(record));
 }
 
 } // namespace korvel

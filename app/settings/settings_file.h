@@ -18,13 +18,15 @@ inline const QString SettingsFileName = QStringLiteral("options.calc");
 // Reads record 1 (a missing file is created empty; a short file reads zero bytes
 // past its end). Throws Failure.
 SettingsRecord readSettings(const QString& folder);
-// Writes all 362 bytes at once; bytes of a longer file past the record stay. Throws Failure.
+// Replaces the file by the 362 bytes of the record, at once. A longer file is cut
+// to the record: nothing reads past it, and a sparse file of gigabytes would
+// otherwise be copied whole at every save. Throws Failure.
 void writeSettings(const QString& folder, const SettingsRecord& record);
 
-// The same on devices: record 1 of an open random-access device, and the new contents
-// of a file that held `previous` (its bytes past the record stay). Throw Failure.
+// The same on devices: record 1 of an open random-access device, and the new
+// contents of the file. Throw Failure.
 SettingsRecord readSettings(QIODevice& file);
-void writeSettings(FileReplacement& out, const QByteArray& previous, const SettingsRecord& record);
+void writeSettings(FileReplacement& out, const SettingsRecord& record);
 
 QByteArray encodeSettings(const SettingsRecord& record); // exactly 362 bytes
 SettingsRecord decodeSettings(const QByteArray& bytes);  // zero-filled when shorter

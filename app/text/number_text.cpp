@@ -21,8 +21,12 @@ Digits15 digits15(double magnitude) {
         out.digits.assign(15, '0');
         return out;
     }
+    // Exactly rounded like printf's "%.14e", several times faster: korvel-eval
+    // formats an answer per line.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 14);
+    *r.ptr = '\0';
     // buf: d.dddddddddddddde[+-]xx
     out.digits.reserve(15);
     const char* p = buf;
@@ -130,6 +134,21 @@ QString PatternText(double value, const QString& pattern, const Regional& region
         }
     }
     const bool negative = value < 0;
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        // A whole number below 10^15 has all its digits among the 15 significant
+        // ones and no fraction to round: the common answer, written directly.
+        char digits[24];
+        const std::to_chars_result r =
+            std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+        const qsizetype whole = r.ptr - digits;
+        QString out(whole + (minFrac > 0 ? 1 + minFrac : 0), QLatin1Char('0'));
+        QChar* at = out.data();
+        for (qsizetype i = 0; i < whole; ++i)
+            at[i] = QLatin1Char(digits[i]);
+        if (minFrac > 0)
+            at[whole] = regional.decimal;
+        return out;
+    }
     const Digits15 d = digits15(std::fabs(value));
     // Digits as a plain decimal string with `pointPos` digits before the point.
     std::string digits = d.digits;

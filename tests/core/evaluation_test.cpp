@@ -1,4 +1,5 @@
 // The pipeline with a scripted engine: what reaches the engine and what the pane shows.
+#include "adversarial_constants.h"
 #include "calc/constants_file.h"
 #include "calc/evaluation.h"
 #include "core_files.h"
@@ -161,6 +162,23 @@ TEST_F(PipelineTest, ConstantsFileProblemsFailThePipeline) {
                                       Regional::russian(), QStringLiteral("1"), false);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.failureNumber, 76);
+}
+
+TEST_F(PipelineTest, AdversarialConstantsFileFailsWithOutOfStringSpace) {
+    {
+        QFile file(dir.filePath(ConstantsFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::vector<Constant> constants = testing::adversarialConstants(2);
+        file.write(testing::headerRecord(static_cast<double>(constants.size())));
+        for (const Constant& c : constants)
+            file.write(encodeConstant(c));
+    }
+    const auto o = run(QStringLiteral("2+3*4=14,0"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.failureNumber, 14);
+    EXPECT_EQ(o.failureDescription, QStringLiteral("Out of string space"));
+    EXPECT_EQ(o.paneText, QStringLiteral("2+3*4"));
+    EXPECT_TRUE(engine.seen.empty());
 }
 
 TEST_F(PipelineTest, EmptyPaneCreatesTheConstantsFile) {

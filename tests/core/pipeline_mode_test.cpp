@@ -9,6 +9,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace korvel {
 namespace {
 
@@ -50,6 +55,62 @@ TEST(PipelineModeTest, ArgumentsPrintTheMainPane) {
     EXPECT_EQ(point.out, QStringLiteral("2+3=5.0\n"));
 }
 
+// The constants file is read once for many lines, yet an edit made between two
+// lines counts from the next line on. Answers go to a terminal, so each comes
+// as soon as its line has been evaluated.
+TEST(PipelineModeTest, AConstantsEditBetweenLinesCounts) {
+    QTemporaryDir home;
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVEL_HOME"), home.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QString::fromLatin1(::ptsname(terminal)));
+    p.start(QStringLiteral(KORVEL_EVAL_PATH), QStringList());
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray shown;
+    auto answer = [&](const QByteArray& line) {
+        p.write(line);
+        p.waitForBytesWritten(10000);
+        for (;;) {
+            const qsizetype end = shown.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray got = shown.left(end).replace("\r", "");
+                shown.remove(0, end + 1);
+                return QString::fromUtf8(got);
+            }
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, 10000) <= 0)
+                return QString();
+            char chunk[256];
+            const ssize_t n = ::read(terminal, chunk, sizeof chunk);
+            if (n <= 0)
+                return QString();
+            shown.append(chunk, n);
+        }
+    };
+    ConstantsFile constants(home.path());
+    constants.append({QStringLiteral("k"), 1, {}});
+    EXPECT_EQ(answer("1+k\n"), QStringLiteral("1+k=2,0"));
+    EXPECT_EQ(answer("2+k\n"), QStringLiteral("2+k=3,0"));
+    constants.append({QStringLiteral("k"), 5, {}}); // the first k still wins
+    constants.append({QStringLiteral("j"), 5, {}});
+    EXPECT_EQ(answer("1+j\n"), QStringLiteral("1+j=6,0"));
+    EXPECT_TRUE(constants.remove(QStringLiteral("k")));
+    EXPECT_EQ(answer("1+k\n"), QStringLiteral("1+k=6,0"));
+    EXPECT_TRUE(constants.remove(QStringLiteral("k")));
+    constants.append({QStringLiteral("k"), 7, {}});
+    EXPECT_EQ(answer("1+k\n"), QStringLiteral("1+k=8,0"));
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
+    ::close(terminal);
+}
+
 TEST(PipelineModeTest, StandardInputFailuresAndNoLog) {
     QTemporaryDir home;
     const ToolRun r = runEval(home.path(), {}, "1/0\r\n(0)!\n2+3\n");
@@ -82,6 +143,17 @@ TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << label;
         EXPECT_EQ(p.exitCode(), 1) << label;
         EXPECT_FALSE(p.readAllStandardError().isEmpty()) << label;
+    }
+}
+
+// The pane goes out in pieces: a character outside the BMP where two pieces meet,
+// and Cyrillic text, come out as they went in.
+TEST(PipelineModeTest, TheMainPaneComesOutByteForByte) {
+    QTemporaryDir home;
+    for (const int before : {65534, 65535, 65536}) {
+        const QByteArray line = "\"" + QByteArray(before, 'a') + "\xf0\x9f\x98\x80\xd0\x96\"";
+        const ToolRun r = runEval(home.path(), {}, line + "\n", "C.UTF-8");
+        EXPECT_EQ(r.out.toUtf8(), line + "=" + line.mid(1, line.size() - 2) + "\n") << before;
     }
 }
 

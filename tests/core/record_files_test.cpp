@@ -361,9 +361,9 @@ TEST_F(SettingsFileTest, ShortLongAndGarbageFiles) {
     r.SavedMark = 123;
     writeSettings(folder(), r);
     const QByteArray after = fileBytes(p);
-    ASSERT_EQ(after.size(), 500);
+    ASSERT_EQ(after.size(), 362); // nothing reads past the record
     EXPECT_EQ(after.at(353), char(123));
-    EXPECT_EQ(after.mid(362), junk.mid(362));
+    EXPECT_EQ(after.left(353), junk.left(353));
     EXPECT_EQ(fileBytes(path("constants.calc")), headerRecord(0));
 }
 
@@ -477,7 +477,7 @@ TEST(FailingDeviceTest, FullDiskKeepsTheOldFilesAndFails) {
         options.failWritesAfter(limit, cutShort);
         SettingsRecord r;
         r.SavedMark = 123;
-        EXPECT_EQ(failureNumber([&] { writeSettings(options, old, r); }), 61);
+        EXPECT_EQ(failureNumber([&] { writeSettings(options, r); }), 61);
         EXPECT_EQ(options.fileContents(), old);
         EXPECT_EQ(options.commits, 0);
         EXPECT_EQ(options.cancels, 1);
@@ -491,14 +491,14 @@ TEST(FailingDeviceTest, FullDiskKeepsTheOldFilesAndFails) {
     // Every byte went out but the replacement could not be made final.
     FailDevice options(old);
     options.failCommit();
-    EXPECT_EQ(failureNumber([&] { writeSettings(options, old, SettingsRecord{}); }), 75);
+    EXPECT_EQ(failureNumber([&] { writeSettings(options, SettingsRecord{}); }), 75);
     EXPECT_EQ(options.fileContents(), old);
 
     // And the same write on a device that works replaces the contents.
     FailDevice works(old);
     SettingsRecord r;
     r.SavedMark = 123;
-    writeSettings(works, old, r);
+    writeSettings(works, r);
     EXPECT_EQ(works.fileContents(), encodeSettings(r));
     EXPECT_EQ(works.commits, 1);
 }

@@ -1,3 +1,4 @@
+#include "adversarial_constants.h"
 #include "calc/rewriting.h"
 #include "literal_rewriting.h"
 #include "qstring_print.h"
@@ -307,6 +308,40 @@ TEST(Rewriting, ConstantsThatWouldGrowTheTextPastTheCapFail) {
     // Just within the cap it still works.
     const QString fits(MaxTextLength / 22, QLatin1Char('1'));
     EXPECT_EQ(substituteConstants(fits, one, Regional::russian()).size(), MaxTextLength / 22 * 22);
+}
+
+// 32,767 constants whose names feed on the value texts of the ones before: nearly
+// every one occurs once the text has grown, each rewriting a text of up to the cap.
+// The substitution stops at its work limit with the error a text past the cap gives,
+// the same for every seed and expression, instead of running for many seconds.
+TEST(Rewriting, ConstantsThatKeepFeedingEachOtherFailAtTheWorkLimit) {
+    const QString expressions[] = {QStringLiteral("2+3*4"),
+                                   QStringLiteral("(12,5+3)*7-41/(2+9)+sin(1)+1")};
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        const std::vector<Constant> constants = testing::adversarialConstants(seed);
+        for (const QString& e : expressions) {
+            try {
+                substituteConstants(e, constants, Regional::russian());
+                ADD_FAILURE() << "seed " << seed << ": expected Out of string space";
+            } catch (const Failure& f) {
+                EXPECT_EQ(f.number, 14);
+                EXPECT_EQ(f.description, QStringLiteral("Out of string space"));
+            }
+        }
+    }
+    // The same file with names that never occur, or that occur and change nothing,
+    // answers.
+    std::vector<Constant> quiet = testing::adversarialConstants(1);
+    for (Constant& c : quiet)
+        c.name = QStringLiteral("жжжжж");
+    EXPECT_EQ(substituteConstants(QStringLiteral("2+3*4"), quiet, Regional::russian()),
+              QStringLiteral("2+3*4"));
+    for (Constant& c : quiet) {
+        c.name = QStringLiteral("1    ");
+        c.value = 1;
+    }
+    EXPECT_EQ(substituteConstants(QStringLiteral("1+1"), quiet, Regional::russian()),
+              QStringLiteral("1+1"));
 }
 
 TEST(Rewriting, StepsThatChangeNothingHandBackTheirInput) {

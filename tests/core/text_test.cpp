@@ -84,6 +84,13 @@ TEST(PatternTextTest, FixedPatterns) {
         {-0.05, "0.0", "-0,1"},
         {7, "0.0", "7,0"},
         {1e-320, "0.0###", "0,0"},
+        // Whole numbers on both sides of the 15 digits that are written directly.
+        {-7, "0.0###", "-7,0"},
+        {14, "###0.0000", "14,0000"},
+        {999999999999999, "0.0###", "999999999999999,0"},
+        {-999999999999999, "0.0", "-999999999999999,0"},
+        {1e15, "0.0###", "1000000000000000,0"},
+        {-123456789012345678.0, "0.0###", "-123456789012346000,0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PatternText(c.value, QLatin1String(c.pattern), Comma), QString::fromUtf8(c.comma))
