@@ -13,9 +13,11 @@
 namespace korvel {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (calculator_.factorizing()) {
-        // The factorization still runs on this window's stack: close once it is done.
-        closePending_ = true;
+    // A command of this window is still on the stack under a modal of its own
+    // (a name dialog, a box, the factorization's event pump, the tray pop-up):
+    // the window must outlive it. The close, questions and all, runs once the
+    // last command has returned.
+    if (commands_.postponeClose()) {
         event->ignore();
         return;
     }
