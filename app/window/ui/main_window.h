@@ -81,6 +81,8 @@ public:
     QSize outerSize() const { return frame_.outerSize(); }
     void setOuterSize(const QSize& size) { frame_.setOuterSize(size); }
     QMargins frameMargins() const { return frame_.frameMargins(); }
+    // The outer rectangle of the normal state, what closing stores (WindowFrame).
+    QRect normalOuterRect() const { return frame_.normalOuterRect(); }
     // The window brought back from hidden or minimized (the About window's and the
     // settings dialog's way back): shown in its normal state.
     void showAgain() { frame_.showAgain(); }

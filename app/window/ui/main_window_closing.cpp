@@ -68,11 +68,9 @@ bool MainWindow::askToClose() {
 
 void MainWindow::storeGeometryAndWrite() {
     // The outer rectangle, as the settings application places and sizes it. A
-    // minimized or maximized window stores the rectangle it has when normal.
-    const bool normal = !(isMinimized() || isMaximized() || isFullScreen());
-    const QRect outer =
-        normal ? QRect(pos(), outerSize()) : normalGeometry().marginsAdded(frameMargins());
-    storeWindowGeometry(program_.settings, outer);
+    // minimized, maximized or hidden window stores the one it had when normal:
+    // the next start must neither take another size nor an empty one.
+    storeWindowGeometry(program_.settings, normalOuterRect());
     try {
         writeSettings(program_.folder, program_.settings);
     } catch (const Failure& f) {
