@@ -21,8 +21,6 @@ public:
         RunningCommands& commands_;
     };
 
-    bool any() const { return depth_ > 0; }
-
     // The close handler's first question: true while a command runs; the close
     // is then owed until the last command has returned.
     bool postponeClose() {

@@ -1,5 +1,6 @@
 // The main window's outer size against the window manager's frame, the smallest
-// size it may have, the border fixed by that smallest size, and its states.
+// size it may have, the border fixed by that smallest size, its states, and the
+// outer rectangle of its normal state.
 #pragma once
 
 #include <QMargins>
