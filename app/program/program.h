@@ -29,6 +29,8 @@ public:
     Regional regional;
     QString folder;          // where options.calc, constants.calc and error.txt live
     SettingsRecord settings; // the one Settings record
+    // While set, the main window's close asks nothing and stores nothing; a new
+    // main window starts with it clear.
     bool SkipExitQuestions = false;
 
     // The program-wide CdlgEx, created at its first use.

@@ -173,6 +173,8 @@ public:
     };
     std::vector<FolderRequest> folderRequests;
     std::vector<QObject*> fontOwners, printerOwners;
+    // Called after a save request is recorded; lets a test act while the dialog is open.
+    std::function<void(const FileDialogRequest&)> onSaveRequest;
 
     // GCC 12 at -O2 wrongly warns that a moved-from optional QString may be uninitialized.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -196,6 +198,8 @@ public:
     }
     std::optional<QString> saveFile(const FileDialogRequest& r) override {
         saveRequests.push_back(r);
+        if (onSaveRequest)
+            onSaveRequest(r);
         return pop(saveAnswers);
     }
     std::optional<std::uint32_t> chooseColor(const ColorRequest& r) override {

@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace korvel::testing {
@@ -346,6 +348,49 @@ TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
     // The icon goes with the control.
     form.reset();
     EXPECT_TRUE(area.icons.empty());
+}
+
+TEST_F(NotificationArea, ExitWhileTheAutosaveNameDialogIsOpenWaitsForTheDialog) {
+    SettingsRecord s = traySettings();
+    s.AutosaveOn = True;
+    s.AutosavePeriod = 1;
+    MainWindow& w = trayWindow(s);
+    autosaveTimer(w)->stop();
+    w.setAttribute(Qt::WA_DeleteOnClose); // as the program's own main window
+    const QPointer<MainWindow> alive(&w);
+    minimize();
+    ASSERT_TRUE(w.trayIconShown());
+
+    const QString named = QDir(folder).filePath(QStringLiteral("results.txt"));
+    fake.dialogs.saveAnswers = {named};
+    fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::No};
+    bool aliveInDialog = false;
+    std::size_t askedInDialog = 99;
+    fake.dialogs.onSaveRequest = [&](const FileDialogRequest&) {
+        // The name dialog's own event loop, as a modal runs it: the icon's right
+        // click and "Выход" arrive while it waits for the user, and so would the
+        // deletion of a window closed meanwhile.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            choose("mnupopexit");
+            loop.quit();
+        });
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveInDialog = !alive.isNull();
+        askedInDialog = fake.prompts.messages().size();
+    };
+    tickOnce(autosaveTimer(w));
+    EXPECT_TRUE(aliveInDialog) << "the window was destroyed under its own dialog";
+    EXPECT_EQ(askedInDialog, 0u);
+    // The save went through; then the close ran, with its questions.
+    EXPECT_TRUE(QFileInfo::exists(named));
+    ASSERT_EQ(fake.prompts.messages().size(), 2u);
+    EXPECT_EQ(fake.prompts.messages()[0].text, ExitQuestion);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    if (alive.isNull())
+        (void)form.release();
 }
 
 TEST_F(NotificationArea, StartingMinimizedEndsVisibleWithTheIconUntilItIsUsed) {

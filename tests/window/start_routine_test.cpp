@@ -144,6 +144,7 @@ TEST_F(StartRoutine, AFailureIsLoggedUnderSubMainAndNoWindowOpens) {
 TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     SettingsRecord bad = usableSettings();
     bad.PaneFontSize = 0;
+    bad.SaveGeometry = True;
     writeSettings(bad);
     QString seen;
     clickSplash(&seen);
@@ -161,9 +162,22 @@ TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return second->isVisible(); }, 2000));
     EXPECT_EQ(mainPane(*second)->font().pointSize(), 8);
-    // Its close asks nothing: the flag stays set for the rest of the run.
+    // Skipping the questions was for the window that closed: this one asks, and
+    // stores its geometry, as any window does.
+    EXPECT_FALSE(program->SkipExitQuestions);
+    second->setOuterSize(QSize(700, 450));
+    fake.prompts.messageAnswers = {MsgResult::No};
     second->close();
-    EXPECT_EQ(fake.prompts.messages().size(), 1u);
+    ASSERT_EQ(fake.prompts.messages().size(), 2u);
+    EXPECT_EQ(fake.prompts.messages()[1].text,
+              QStringLiteral("Вы действительно хотите выйти из программы?"));
+    EXPECT_TRUE(second->isVisible());
+    const SettingsRecord stored = decodeSettings(fileBytes(QStringLiteral("options.calc")));
+    EXPECT_EQ(stored.WindowWidth, 700 * 15);
+    EXPECT_EQ(stored.WindowHeight, 450 * 15);
+    fake.prompts.messageAnswers = {MsgResult::Yes, MsgResult::No};
+    second->close();
+    EXPECT_FALSE(second->isVisible());
 }
 
 TEST(Splash, AClickClosesItAndItsNoticeBlinks) {

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QMoveEvent>
+#include <QTimer>
+#include <tuple>
 
 namespace korvel::testing {
 namespace {
@@ -119,6 +121,93 @@ TEST_F(WindowFrame, TheMinimumSnapCountsTheFrame) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.outerSize() == QSize(326, 196); }, 5000));
     EXPECT_EQ(w.size(), QSize(324, 171)); // 4890 x 2940 twips outside
     EXPECT_TRUE(w.fixedBorder());
+}
+
+// What openbox draws around the window as its state changes: no resize handle
+// around a fixed border, only the title bar around a maximized window, nothing
+// around a hidden one. Like X11 it redraws a moment after the change, and no
+// event tells the window.
+QMargins openboxFrameFor(const QWidget& w) {
+    if (!w.isVisible())
+        return {};
+    if (w.isMaximized())
+        return QMargins(0, 20, 0, 0);
+    if (w.minimumSize() == w.maximumSize())
+        return QMargins(1, 20, 1, 1);
+    return Openbox;
+}
+
+class RedrawnFrame : public WindowFrame {
+protected:
+    void SetUp() override {
+        WindowFrame::SetUp();
+        QObject::connect(&windowManager, &QTimer::timeout, [this] {
+            if (form)
+                frame = openboxFrameFor(*form);
+        });
+        windowManager.start(5);
+    }
+    // The frame redrawn for the window's present state, and the window settled.
+    bool settled(const QSize& outer) {
+        return QTest::qWaitFor(
+                   [&] { return frame == openboxFrameFor(*form) && form->outerSize() == outer; },
+                   3000) &&
+               (QTest::qWait(100), form->outerSize() == outer);
+    }
+    // The stored left, top, width and height, in twips.
+    std::tuple<int, int, int, int> storedGeometry() const {
+        const SettingsRecord r = decodeSettings(fileBytes(QStringLiteral("options.calc")));
+        return {r.WindowLeft, r.WindowTop, r.WindowWidth, r.WindowHeight};
+    }
+    static constexpr std::tuple<int, int, int, int> Stored600x400At120x90{1800, 1350, 9000, 6000};
+
+    QTimer windowManager;
+};
+
+TEST_F(RedrawnFrame, TheOuterSizeIsExactWithTheFixedBorderAndAfterIt) {
+    MainWindow& w = framedWindow(geometrySettings(false), true);
+    w.resize(100, 100);
+    EXPECT_TRUE(settled(QSize(326, 196))) << w.outerSize().width() << "x" << w.outerSize().height();
+    EXPECT_TRUE(w.fixedBorder());
+    EXPECT_EQ(frame, QMargins(1, 20, 1, 1));
+    // The settings apply again: the draggable border, its handle, and 600 x 400.
+    w.applySettingsNow();
+    EXPECT_TRUE(settled(QSize(600, 400))) << w.outerSize().width() << "x" << w.outerSize().height();
+    EXPECT_FALSE(w.fixedBorder());
+}
+
+TEST_F(RedrawnFrame, MaximizedClosesLeaveTheRecordByteForByte) {
+    writeSettings(folder, geometrySettings(false));
+    QByteArray first;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        program = std::make_unique<Program>(fake.platform(), Regional::russian(), folder);
+        MainWindow& w = framedWindow(readSettings(folder), false);
+        windowManagerMaps();
+        ASSERT_TRUE(settled(QSize(600, 400)));
+        w.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized() && frame.left() == 0; }, 3000));
+        closeWindow();
+        EXPECT_EQ(storedGeometry(), Stored600x400At120x90);
+        const QByteArray bytes = fileBytes(QStringLiteral("options.calc"));
+        if (cycle == 0)
+            first = bytes;
+        EXPECT_TRUE(bytes == first);
+    }
+}
+
+TEST_F(RedrawnFrame, ClosingHiddenAfterAMaximizeStoresTheNormalRectangle) {
+    MainWindow& w = framedWindow(geometrySettings(false), true);
+    ASSERT_TRUE(settled(QSize(600, 400)));
+    // As the notification area leaves it after "Максимизировать окно" and another
+    // minimize: maximized, minimized, hidden.
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 3000));
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    w.hide();
+    QTest::qWait(50);
+    closeWindow();
+    EXPECT_EQ(storedGeometry(), Stored600x400At120x90);
 }
 
 } // namespace

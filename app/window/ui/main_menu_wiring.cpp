@@ -1,7 +1,6 @@
 #include "window/ui/main_menu_wiring.h"
 
 #include "document/ui/document_commands.h"
-#include "services/qt/guarded_slot.h"
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"
 #include "window/memory_commands.h"
@@ -26,17 +25,16 @@ QString procedureOf(const QAction* action) {
 } // namespace
 
 void connectMainMenu(const MainMenu& m, QObject& context, const MainMenuTargets& t,
-                     const std::function<CdlgEx&()>& dialogs) {
+                     const CommandSlot& slot) {
     // Checkable items toggle themselves before they report; the handlers decide
     // the marks, so the automatic toggle is undone first.
-    auto on = [&context, &dialogs](QAction* action, std::function<void()> handler) {
-        QObject::connect(
-            action, &QAction::triggered, &context,
-            guardedSlot(dialogs, procedureOf(action), [action, handler = std::move(handler)] {
-                if (action->isCheckable())
-                    action->setChecked(!action->isChecked());
-                handler();
-            }));
+    auto on = [&context, &slot](QAction* action, std::function<void()> handler) {
+        QObject::connect(action, &QAction::triggered, &context,
+                         slot(procedureOf(action), [action, handler = std::move(handler)] {
+                             if (action->isCheckable())
+                                 action->setChecked(!action->isChecked());
+                             handler();
+                         }));
     };
 
     DocumentCommands& doc = t.document;
@@ -78,9 +76,9 @@ void connectMainMenu(const MainMenu& m, QObject& context, const MainMenuTargets&
     on(m.insertFromCell, [&memory] { memory.insertFromCell(); });
     on(m.deleteFromCell, [&memory] { memory.deleteCell(); });
     for (int k = 0; k < MemoryCellCount; ++k)
-        QObject::connect(m.cells[static_cast<std::size_t>(k)], &QAction::triggered, &context,
-                         guardedSlot(dialogs, QStringLiteral("mnuyach_click"),
-                                     [&memory, k] { memory.insertCell(k + 1); }));
+        QObject::connect(
+            m.cells[static_cast<std::size_t>(k)], &QAction::triggered, &context,
+            slot(QStringLiteral("mnuyach_click"), [&memory, k] { memory.insertCell(k + 1); }));
     ConstantCommands& constants = t.constants;
     on(m.addConstant, [&constants] { constants.addConstant(); });
     on(m.deleteConstant, [&constants] { constants.deleteConstant(); });

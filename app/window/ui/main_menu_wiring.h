@@ -1,7 +1,9 @@
-// The main menu's items connected to the commands they run. Each item runs
-// inside a guarded slot that reports its failures under the item's procedure
-// name in error.txt.
+// The main menu's items connected to the commands they run. Each item runs in
+// the window's command slot, which reports its failures under the item's
+// procedure name in error.txt.
 #pragma once
+
+#include "window/ui/command_slot.h"
 
 #include <functional>
 
@@ -10,7 +12,6 @@ class QObject;
 namespace korvel {
 
 class CalculatorCommands;
-class CdlgEx;
 class ConstantCommands;
 class DocumentCommands;
 class MemoryCommands;
@@ -38,8 +39,8 @@ struct MainMenuTargets {
 };
 
 // Connects every item of `menu` (the menu bar and the tray pop-up) for the life
-// of `context`; `dialogs` gives the CdlgEx that reports a failure.
+// of `context`, each through `slot`.
 void connectMainMenu(const MainMenu& menu, QObject& context, const MainMenuTargets& targets,
-                     const std::function<CdlgEx&()>& dialogs);
+                     const CommandSlot& slot);
 
 } // namespace korvel

@@ -52,7 +52,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
                      .tray = tray_,
                      .exit = [this] { close(); },
                      .shutDown = [this] { hosts_.windowDialogs().ShowShutDown(); },
-                     .factorize = [this] { factorize(); },
+                     .factorize = [this] { calculator_.factorize(); },
                      .openSettings = [this] { showSettingsDialogModal(program_, this); },
                      .showMainPane = [this] { showPane(Pane::Main); },
                      .showResultsPane = [this] { showPane(Pane::Results); },
@@ -65,8 +65,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
                          },
                      .openAbout = [this] { openAboutWindow(); },
                      .openReference = [this] { program_.router().showReference(); }},
-                    dialogs());
-    trayHost_.connectTo(tray_, dialogs());
+                    commandSlot());
+    trayHost_.connectTo(tray_, commandSlot());
 
     // The menu keeps its keys while either pane has the focus.
     auto* filter = new MenuShortcutFilter([this] { return menu_.shortcutActions(); }, this);
@@ -100,12 +100,25 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
 
 MainWindow::~MainWindow() = default;
 
+CommandSlot MainWindow::commandSlot() {
+    return [this](const QString& procedure, std::function<void()> work) -> std::function<void()> {
+        return [this, guarded = guardedSlot(dialogs(), procedure, std::move(work))]() mutable {
+            {
+                const RunningCommands::Scope running(commands_);
+                guarded();
+            }
+            if (commands_.takeOwedClose())
+                close();
+        };
+    };
+}
+
 QTimer* MainWindow::newTimer(const char* name, const QString& procedure,
                              std::function<void()> tick) {
     auto* timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, guardedSlot(dialogs(), procedure, std::move(tick)));
+    connect(timer, &QTimer::timeout, this, commandSlot()(procedure, std::move(tick)));
     return timer;
 }
 
@@ -148,15 +161,6 @@ void MainWindow::applySettingsTick() {
 }
 
 // ---- the commands the window answers itself ----
-
-void MainWindow::factorize() {
-    calculator_.factorize();
-    // A close asked for meanwhile runs now, with its questions.
-    if (closePending_ && !calculator_.factorizing()) {
-        closePending_ = false;
-        close();
-    }
-}
 
 void MainWindow::openAboutWindow() {
     program_.router().showAbout();

@@ -11,7 +11,9 @@
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"
 #include "window/memory_commands.h"
+#include "window/running_commands.h"
 #include "window/tray_behaviour.h"
+#include "window/ui/command_slot.h"
 #include "window/ui/main_menu.h"
 #include "window/ui/main_window_body.h"
 #include "window/ui/settings_application.h"
@@ -79,6 +81,8 @@ public:
     QSize outerSize() const { return frame_.outerSize(); }
     void setOuterSize(const QSize& size) { frame_.setOuterSize(size); }
     QMargins frameMargins() const { return frame_.frameMargins(); }
+    // The outer rectangle of the normal state, what closing stores (WindowFrame).
+    QRect normalOuterRect() const { return frame_.normalOuterRect(); }
     // The window brought back from hidden or minimized (the About window's and the
     // settings dialog's way back): shown in its normal state.
     void showAgain() { frame_.showAgain(); }
@@ -99,7 +103,9 @@ private:
     std::function<CdlgEx&()> dialogs() {
         return [this]() -> CdlgEx& { return hosts_.windowDialogs(); };
     }
-    void factorize();
+    // The slot of every menu item, timer tick and tray event: failures reported,
+    // and a close asked for while commands ran carried out once they have returned.
+    CommandSlot commandSlot();
     void openAboutWindow();
     void applySettingsTick();
     bool askToClose(); // true when the user stays
@@ -124,7 +130,7 @@ private:
     QTimer* autosaveTimer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
 
-    bool closePending_ = false;
+    RunningCommands commands_;
 };
 
 } // namespace korvel

@@ -13,9 +13,11 @@
 namespace korvel {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (calculator_.factorizing()) {
-        // The factorization still runs on this window's stack: close once it is done.
-        closePending_ = true;
+    // A command of this window is still on the stack under a modal of its own
+    // (a name dialog, a box, the factorization's event pump, the tray pop-up):
+    // the window must outlive it. The close, questions and all, runs once the
+    // last command has returned.
+    if (commands_.postponeClose()) {
         event->ignore();
         return;
     }
@@ -66,11 +68,9 @@ bool MainWindow::askToClose() {
 
 void MainWindow::storeGeometryAndWrite() {
     // The outer rectangle, as the settings application places and sizes it. A
-    // minimized or maximized window stores the rectangle it has when normal.
-    const bool normal = !(isMinimized() || isMaximized() || isFullScreen());
-    const QRect outer =
-        normal ? QRect(pos(), outerSize()) : normalGeometry().marginsAdded(frameMargins());
-    storeWindowGeometry(program_.settings, outer);
+    // minimized, maximized or hidden window stores the one it had when normal:
+    // the next start must neither take another size nor an empty one.
+    storeWindowGeometry(program_.settings, normalOuterRect());
     try {
         writeSettings(program_.folder, program_.settings);
     } catch (const Failure& f) {

@@ -49,6 +49,9 @@ void ProgramWindows::start(const QString& argumentText) {
 }
 
 MainWindow* ProgramWindows::createMainWindow() {
+    // Skipping the questions was for the window that closed (the settings
+    // failure path closes its window so): a new one asks as any window does.
+    program_.SkipExitQuestions = false;
     auto* form = new MainWindow(program_);
     form->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_ = form;

@@ -86,7 +86,12 @@ void SettingsApplication::apply(bool first) {
 
     // A window shown for the first time learns its frame only once it is mapped;
     // WindowFrame keeps the outer size set then.
+    const bool appearing = !window_.isVisible();
     window_.show();
+    // Without a window manager nothing else gives it the keyboard: the splash's
+    // focus would go nowhere, and no shortcut would work until a click.
+    if (appearing && !window_.isMinimized())
+        window_.activateWindow();
 }
 
 void SettingsApplication::failed() {

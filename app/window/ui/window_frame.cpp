@@ -3,6 +3,7 @@
 #include "services/qt/twips.h"
 #include "window/window_geometry.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace korvel {
@@ -20,8 +21,19 @@ QMargins qtFrameMargins(const QWidget& window) {
 
 } // namespace
 
+// How often and for how many ticks the frame is looked at after a size is set.
+constexpr int FrameWatchInterval = 20; // ms
+constexpr int FrameWatchTicks = 50;
+
 WindowFrame::WindowFrame(QWidget& window, std::function<void()> onMinimized)
-    : window_(window), onMinimized_(std::move(onMinimized)) {}
+    : window_(window), onMinimized_(std::move(onMinimized)), frameWatch_(new QTimer(&window)) {
+    frameWatch_->setInterval(FrameWatchInterval);
+    QObject::connect(frameWatch_, &QTimer::timeout, frameWatch_, [this] {
+        if (++frameWatchTicks_ >= FrameWatchTicks)
+            frameWatch_->stop();
+        followFrame();
+    });
+}
 
 QMargins WindowFrame::frameMargins() const {
     return frameSource ? frameSource() : qtFrameMargins(window_);
@@ -39,20 +51,48 @@ void WindowFrame::setOuterSize(const QSize& outer) {
         window_.setFixedSize(wantedClient_);
     else
         window_.resize(wantedClient_);
+    watchFrame();
+}
+
+void WindowFrame::watchFrame() {
+    if (!window_.isVisible())
+        return; // the frame comes with the mapping, and shown() follows it
+    frameWatchTicks_ = 0;
+    frameWatch_->start();
+}
+
+bool WindowFrame::shownNormal() const {
+    return window_.isVisible() && (window_.windowState() & ~Qt::WindowActive) == Qt::WindowNoState;
 }
 
 void WindowFrame::followFrame() {
     // A window manager tells the frame only once the window is mapped (Qt sees it
-    // with the move that follows): the outer size set before then is made good.
-    if (!wantedOuter_ || !window_.isVisible() ||
-        (window_.windowState() & ~Qt::WindowActive) != Qt::WindowNoState)
+    // with the move that follows), and again whenever it draws another one: the
+    // outer size set is made good.
+    if (!wantedOuter_ || !shownNormal())
         return;
     if (window_.size() != wantedClient_) {
         wantedOuter_.reset(); // resized since, by the user or the window manager
+        frameWatch_->stop();
         return;
     }
     if (frameMargins() != wantedFrame_)
         setOuterSize(*wantedOuter_);
+}
+
+void WindowFrame::noteNormalRect() {
+    if (shownNormal())
+        normalOuter_ = QRect(window_.pos(), outerSize());
+}
+
+QRect WindowFrame::normalOuterRect() const {
+    if (shownNormal())
+        return QRect(window_.pos(), outerSize());
+    if (normalOuter_)
+        return *normalOuter_;
+    // Never shown normal yet (started maximized or minimized): where Qt would
+    // put it back.
+    return window_.normalGeometry().marginsAdded(frameMargins());
 }
 
 void WindowFrame::liftFixedBorder() {
@@ -83,19 +123,28 @@ void WindowFrame::showAgain() {
 void WindowFrame::resized() {
     followFrame();
     keepMinimumSize();
+    noteNormalRect();
 }
 
 void WindowFrame::moved() {
     followFrame();
+    noteNormalRect();
 }
 
 void WindowFrame::shown() {
     followFrame();
-    keepMinimumSize();
+    // The smallest size once the window is mapped: a border fixed while it is
+    // being shown loses its place (under X11 the fixing size hints go out with
+    // the position 0,0).
+    QTimer::singleShot(0, frameWatch_, [this] {
+        keepMinimumSize();
+        noteNormalRect();
+    });
 }
 
 void WindowFrame::stateChanged() {
     keepMinimumSize();
+    noteNormalRect();
 }
 
 void WindowFrame::keepMinimumSize() {

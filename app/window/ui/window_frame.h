@@ -1,13 +1,16 @@
 // The main window's outer size against the window manager's frame, the smallest
-// size it may have, the border fixed by that smallest size, and its states.
+// size it may have, the border fixed by that smallest size, its states, and the
+// outer rectangle of its normal state.
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <Qt>
 #include <functional>
 #include <optional>
 
+class QTimer;
 class QWidget;
 
 namespace korvel {
@@ -27,6 +30,10 @@ public:
     QSize outerSize() const;
     void setOuterSize(const QSize& size);
     QMargins frameMargins() const;
+    // The outer rectangle (screen pixels) the window has in its normal state: its
+    // own while it is normal and shown, else the last one it had so; hidden,
+    // minimized or maximized windows have another, or none.
+    QRect normalOuterRect() const;
     bool fixedBorder() const { return fixedBorder_; }
     void liftFixedBorder();
     void setStateUnlocked(Qt::WindowStates state);
@@ -41,6 +48,9 @@ public:
 
 private:
     void followFrame();
+    void watchFrame();
+    void noteNormalRect();
+    bool shownNormal() const;
     void keepMinimumSize();
 
     QWidget& window_;
@@ -51,6 +61,12 @@ private:
     QMargins wantedFrame_;
     QSize wantedClient_;
     bool inResize_ = false;
+    std::optional<QRect> normalOuter_;
+    // A window manager may draw another frame once the border changes (a fixed
+    // border has no resize handle), and no event tells the window: the frame is
+    // looked at again for a short while after each size set.
+    QTimer* frameWatch_ = nullptr;
+    int frameWatchTicks_ = 0;
 };
 
 } // namespace korvel

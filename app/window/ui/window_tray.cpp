@@ -2,7 +2,6 @@
 
 #include "document/ui/document_commands.h"
 #include "program/program.h"
-#include "services/qt/guarded_slot.h"
 #include "system_tray_backend.h"
 #include "window/ui/settings_dialog_launcher.h"
 #include "window/ui/window_frame.h"
@@ -68,15 +67,15 @@ bool WindowTray::trayAvailable() const {
     return icon_->AreaAvailable();
 }
 
-void WindowTray::connectTo(TrayBehaviour& tray, std::function<CdlgEx&()> dialogs) {
+void WindowTray::connectTo(TrayBehaviour& tray, const CommandSlot& slot) {
     QObject::connect(icon_, &Pennic::RightClick, &window_,
-                     guardedSlot(dialogs, QStringLiteral("Pennic1_RightClick"), [this] {
+                     slot(QStringLiteral("Pennic1_RightClick"), [this] {
                          if (showPopup)
                              showPopup(popup_, QCursor::pos());
                      }));
-    QObject::connect(icon_, &Pennic::LeftDblClick, &window_,
-                     guardedSlot(dialogs, QStringLiteral("Pennic1_LeftDblClick"),
-                                 [&tray] { tray.iconDoubleClicked(); }));
+    QObject::connect(
+        icon_, &Pennic::LeftDblClick, &window_,
+        slot(QStringLiteral("Pennic1_LeftDblClick"), [&tray] { tray.iconDoubleClicked(); }));
     new UnminimizeWatch(&window_, [&tray] { tray.unminimized(); });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "window/tray_behaviour.h"
+#include "window/ui/command_slot.h"
 
 #include "pennic.h"
 
@@ -15,7 +16,6 @@ class QPoint;
 
 namespace korvel {
 
-class CdlgEx;
 class DocumentCommands;
 class Program;
 class WindowFrame;
@@ -30,8 +30,8 @@ public:
                std::unique_ptr<PennicPrompts> prompts);
 
     // The icon's clicks and the window's return from minimized go to `tray`, each
-    // icon event inside a slot that reports failures through `dialogs`.
-    void connectTo(TrayBehaviour& tray, std::function<CdlgEx&()> dialogs);
+    // icon event through `slot`.
+    void connectTo(TrayBehaviour& tray, const CommandSlot& slot);
 
     // Shows the pop-up menu at a screen position; QMenu::exec unless a test puts
     // in its own.
