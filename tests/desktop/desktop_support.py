@@ -13,6 +13,11 @@ import sys
 import tempfile
 import time
 
+# The X server picker and process ending of the acceptance run, so runs started side
+# by side never share a display.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "acceptance"))
+from acceptance import start_display, stop  # noqa: E402
+
 SKIP = 77
 TITLE = "Калькулятор - без названия"
 EXIT_QUESTION_TITLE = "Korvel"
@@ -89,33 +94,52 @@ def program_folder(always_tray):
     return home
 
 
-def stop(proc):
-    if proc and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+def xdotool(*args):
+    return run(["xdotool", *args])
 
 
-def start_display():
-    """(display, process) of a private Xvfb, or exits with SKIP."""
-    need("Xvfb")
-    for number in range(121, 150):
-        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        proc = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(50):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-                return f":{number}", proc
-            if proc.poll() is not None:
-                break
-            time.sleep(0.1)
-        proc.kill()
-    log("SKIP: Xvfb could not start")
-    sys.exit(SKIP)
+def find_window(title):
+    # xdotool's --name cannot match Cyrillic titles, so compare the names here.
+    for wid in xdotool("search", "--onlyvisible", "--class", "korvel").stdout.split():
+        if xdotool("getwindowname", wid).stdout.startswith(title):
+            return wid
+    return None
+
+
+def key(wid, *keys):
+    xdotool("windowfocus", "--sync", wid)
+    time.sleep(0.3)
+    xdotool("key", "--clearmodifiers", *keys)
+    time.sleep(0.3)
+
+
+def start_openbox():
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
+             10, "the window manager")
+    return wm
+
+
+def start_past_splash(program, home, env):
+    """(process, main window) of the program started in `home`, its splash clicked away."""
+    proc = subprocess.Popen([program], env=dict(env, KORVEL_HOME=home), stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, text=True)
+    wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
+             "the splash window")
+    time.sleep(0.5)
+    xdotool("mousemove", "640", "512", "click", "1")
+    wid = wait_for(lambda: find_window(TITLE), 20, f'the window "{TITLE}"')
+    time.sleep(1.0)
+    return proc, wid
+
+
+def wait_clean_exit(proc, what):
+    try:
+        proc.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        fail(f"the program did not end after {what}")
+    if proc.returncode != 0:
+        fail(f"the program ended with {proc.returncode}: {proc.stdout.read()}")
 
 
 def gdbus(*args):

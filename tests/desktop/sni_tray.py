@@ -12,35 +12,15 @@ Usage: sni_tray.py KORVEL [PLUGIN_FOLDER]. Exit codes: 0 passed, 1 failed, 77 sk
 """
 
 import os
-import subprocess
 import sys
-import time
 
 import desktop_support as d
-
-
-def xdotool(*args):
-    return d.run(["xdotool", *args])
-
-
-def find_window(title):
-    # xdotool's --name cannot match Cyrillic titles, so compare the names here.
-    for wid in xdotool("search", "--onlyvisible", "--class", "korvel").stdout.split():
-        if xdotool("getwindowname", wid).stdout.startswith(title):
-            return wid
-    return None
-
-
-def key(wid, *keys):
-    xdotool("windowfocus", "--sync", wid)
-    time.sleep(0.3)
-    xdotool("key", "--clearmodifiers", *keys)
-    time.sleep(0.3)
+from desktop_support import find_window, key, xdotool
 
 
 def minimize_to_tray(wid):
-    xdotool("windowminimize", wid)
-    d.wait_for(lambda: not find_window(d.TITLE) and d.registered_items(), 15, "the icon in the tray")
+    d.xdotool("windowminimize", wid)
+    d.wait_for(lambda: not d.find_window(d.TITLE) and d.registered_items(), 15, "the icon in the tray")
     items = d.registered_items()
     if len(items) != 1:
         d.fail(f"the watcher holds {items}, not one item")
@@ -58,21 +38,11 @@ def main():
     helpers = [xvfb]
     proc = None
     try:
-        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        helpers.insert(0, wm)
-        d.wait_for(lambda: "window id" in d.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                   10, "the window manager")
+        helpers.insert(0, d.start_openbox())
         helpers[:0] = d.start_tray(env)
 
         home = d.program_folder(always_tray=True)
-        proc = subprocess.Popen([program], env=dict(env, KORVEL_HOME=home), stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True)
-        d.wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
-                   "the splash window")
-        time.sleep(0.5)
-        xdotool("mousemove", "640", "512", "click", "1")
-        wid = d.wait_for(lambda: find_window(d.TITLE), 20, f'the window "{d.TITLE}"')
-        time.sleep(1.0)
+        proc, wid = d.start_past_splash(program, home, env)
         # An empty results pane: leaving asks nothing about saving.
         key(wid, "shift+Delete")
 
@@ -103,13 +73,7 @@ def main():
         d.click_menu_entry(item, menu_path, ids["Выход"])
         box = d.wait_for(lambda: find_window(d.EXIT_QUESTION_TITLE), 10, "the exit question")
         key(box, "Return")
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            d.fail('the program did not end after "Выход" and "Да"')
-        output = proc.stdout.read()
-        if proc.returncode != 0:
-            d.fail(f"the program ended with {proc.returncode}: {output}")
+        d.wait_clean_exit(proc, '"Выход" and "Да"')
         d.log('"Выход" from the host\'s menu asked the exit question and ended the program')
         d.log("passed")
     finally:

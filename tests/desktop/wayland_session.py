@@ -21,7 +21,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import desktop_support as d
 
@@ -138,13 +137,7 @@ def main():
         drive("keys Ctrl+Q")
         drive.wait_window("Korvel")            # "Вы действительно хотите выйти из программы?"
         drive("keys Return")
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            d.fail("the program did not end after Ctrl+Q and Enter")
-        output = proc.stdout.read()
-        if proc.returncode != 0:
-            d.fail(f"the program ended with {proc.returncode}: {output}")
+        d.wait_clean_exit(proc, "Ctrl+Q and Enter")
         d.log("Ctrl+Q and Enter ended the program with status 0")
         d.log("passed")
     finally:

@@ -15,7 +15,7 @@ import sys
 import time
 
 import desktop_support as d
-from sni_tray import find_window, key, xdotool
+from desktop_support import find_window, key, xdotool
 
 
 def icon_window():
@@ -45,10 +45,7 @@ def main():
     helpers = [xvfb]
     proc = None
     try:
-        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        helpers.insert(0, wm)
-        d.wait_for(lambda: "window id" in d.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).stdout,
-                   10, "the window manager")
+        helpers.insert(0, d.start_openbox())
         tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
                                  "--height", "24", "--SetDockType", "true"], env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -59,14 +56,7 @@ def main():
         time.sleep(0.5)
 
         home = d.program_folder(always_tray=True)
-        proc = subprocess.Popen([program], env=dict(env, KORVEL_HOME=home), stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True)
-        d.wait_for(lambda: xdotool("search", "--onlyvisible", "--class", "korvel").stdout.strip(), 20,
-                   "the splash window")
-        time.sleep(0.5)
-        xdotool("mousemove", "640", "512", "click", "1")
-        wid = d.wait_for(lambda: find_window(d.TITLE), 20, f'the window "{d.TITLE}"')
-        time.sleep(1.0)
+        proc, wid = d.start_past_splash(program, home, env)
         key(wid, "shift+Delete")       # nothing to save when leaving
 
         xdotool("windowminimize", wid)
@@ -95,12 +85,7 @@ def main():
         key(wid, "ctrl+q")
         box = d.wait_for(lambda: find_window(d.EXIT_QUESTION_TITLE), 10, "the exit question")
         key(box, "Return")
-        try:
-            proc.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            d.fail("the program did not end after Ctrl+Q and Enter")
-        if proc.returncode != 0:
-            d.fail(f"the program ended with {proc.returncode}: {proc.stdout.read()}")
+        d.wait_clean_exit(proc, "Ctrl+Q and Enter")
         d.log("passed")
     finally:
         d.stop(proc)
