@@ -115,9 +115,9 @@ void CdlgEx::ShowPrinter() {
         cancelled();
 }
 
-QString CdlgEx::ShowFolder(const QString& TopFolder) {
+QString CdlgEx::ShowFolder(const QString& topFolder) {
     Cancel = false;
-    if (auto folder = platform_.dialogs->chooseFolder(hOwner, DialogPrompt, TopFolder))
+    if (auto folder = platform_.dialogs->chooseFolder(hOwner, DialogPrompt, topFolder))
         if (!folder->isEmpty())
             InitDir = *folder;
     return {};
@@ -151,12 +151,13 @@ void CdlgEx::Sound(int freq, int time) {
     platform_.shell->beep(freq, time);
 }
 
-void CdlgEx::MsgBeep(std::uint32_t beeptype) {
-    platform_.shell->messageBeep(beeptype);
+void CdlgEx::MsgBeep(std::uint32_t beepType) {
+    platform_.shell->messageBeep(beepType);
 }
 
-void CdlgEx::writeerror(int number, const QString& name, const QString& sourse) {
-    korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, name, sourse);
+void CdlgEx::writeerror(int number, const QString& description, const QString& procedure) {
+    korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, description,
+                       procedure);
 }
 
 int CdlgEx::ShowFormat(int, int, int) {
