@@ -132,9 +132,9 @@ void SettingsDialog::showRecord() {
     ui_.textColour->setColor(static_cast<std::uint32_t>(s.PaneTextColor));
 
     // A stored flat style shows "Flat"; any other value keeps the design's "3D".
-    if (s.Style3D == False)
+    if (s.Style3D == toFlag(false))
         ui_.flatStyle->setChecked(true);
-    else if (s.Style3D == True)
+    else if (s.Style3D == toFlag(true))
         ui_.style3D->setChecked(true);
 
     assignCheck(ui_.autosave, s.AutosaveOn);
@@ -145,12 +145,12 @@ void SettingsDialog::showRecord() {
         ui_.startMinimized->setChecked(true);
     else if (s.StartState == 0)
         ui_.startNormal->setChecked(true);
-    if (s.SaveGeometry == True)
+    if (s.SaveGeometry == toFlag(true))
         ui_.saveGeometry->setChecked(true);
 }
 
 void SettingsDialog::setSaveGeometry(bool on) {
-    program_.settings.SaveGeometry = on ? True : False;
+    program_.settings.SaveGeometry = toFlag(on);
 }
 
 void SettingsDialog::prepareDialogs() {
@@ -221,7 +221,7 @@ void SettingsDialog::save() {
     s.CenterWindow = values::flagForCheckState(ui_.centreWindow->checkState());
     s.PaneBackColor = static_cast<std::int32_t>(ui_.backColour->color());
     s.PaneTextColor = static_cast<std::int32_t>(ui_.textColour->color());
-    s.Style3D = ui_.style3D->isChecked() ? True : False;
+    s.Style3D = toFlag(ui_.style3D->isChecked());
     s.AutosaveOn = values::flagForCheckState(ui_.autosave->checkState());
     s.PaneFontName = values::fixedField(ui_.fontName->text(), values::FontFieldLength);
     s.SavedMark = values::SavedMarkValue;
