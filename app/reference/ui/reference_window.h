@@ -37,8 +37,8 @@ public:
     // The text pane's text, lines joined by CR LF.
     QString text() const;
 
-    // The window's size in twips as the design speaks it (the client area
-    // together with the border and caption the design counted).
+    // The window's size in twips as DesignWidth and DesignHeight give it: the
+    // client area together with a border and caption of fixed size.
     QSize designSize() const;
 
     // What the picture buttons and section labels do.

@@ -75,7 +75,7 @@ SettingsDialog::SettingsDialog(Program& program, QWidget* parent)
     ui_.build(*this, tpp);
 
     connect(ui_.saveGeometry, &QCheckBox::toggled, this, &SettingsDialog::setSaveGeometry);
-    // The procedure names are the ones error.txt has always shown for these commands.
+    // These procedure names are what error.txt shows for the commands, so they stay.
     connect(ui_.backColourArea, &ClickLabel::clicked, this,
             [this] { guarded("image1_click", [this] { chooseBackColour(); }); });
     connect(ui_.textColourArea, &ClickLabel::clicked, this,
@@ -131,7 +131,8 @@ void SettingsDialog::showRecord() {
     ui_.backColour->setColor(static_cast<std::uint32_t>(s.PaneBackColor));
     ui_.textColour->setColor(static_cast<std::uint32_t>(s.PaneTextColor));
 
-    // A stored flat style shows "Flat"; any other value keeps the design's "3D".
+    // A stored flat style shows "Flat", a stored 3-D style "3D"; any other value leaves
+    // the dialog's own choice, "3D".
     if (s.Style3D == toFlag(false))
         ui_.flatStyle->setChecked(true);
     else if (s.Style3D == toFlag(true))
