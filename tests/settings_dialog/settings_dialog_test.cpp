@@ -411,10 +411,10 @@ TEST_F(SettingsDialogTest, ValuesTheControlsRefuseAreSkipped) {
     s.WindowLeft = 900 * 15; // beyond 800 pixels
     s.WindowTop = -150;      // below 0
     s.WindowHeight = 30000;  // 2000 pixels, beyond any test screen
-    s.CenterWindow = 5;      // not a check box value: stays as designed (checked)
+    s.CenterWindow = 5;      // not a check box value: stays as the dialog starts (checked)
     s.AutosaveOn = 2;        // grey
-    s.StartState = 7; // no option: "Нормальные размеры окна" as designed
-    s.Style3D = 3;    // not -1 or 0: "3D" as designed
+    s.StartState = 7; // no option: the dialog's own "Нормальные размеры окна"
+    s.Style3D = 3;    // not -1 or 0: the dialog's own "3D"
     open();
 
     EXPECT_EQ(bar("HScroll5"), 0);

@@ -1,8 +1,8 @@
 // The reference window: a large text pane with the reference material, a
 // pop-up panel of sections that lights up under the pointer, and its own small
 // picture buttons for the sections, printing, minimising, maximising and
-// closing, since the window has no control box. Its controls keep their design
-// object names (Text1, Frame1, Image1_0..4, Label1_0..1, Shape1_0..1,
+// closing, since the window has no control box. Its controls have fixed object
+// names (Text1, Frame1, Image1_0..4, Label1_0..1, Shape1_0..1,
 // Skimmet1, Skimmet2_0..1), by which tests and screen readers find them.
 #pragma once
 
