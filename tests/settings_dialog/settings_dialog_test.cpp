@@ -541,7 +541,7 @@ TEST_F(SettingsDialogTest, ColourSwatchesTakeTheChosenColour) {
     EXPECT_TRUE(d.CancelError);
     EXPECT_EQ(d.DialogTitle, QStringLiteral("Загрузка цвета"));
     EXPECT_EQ(d.Filter, QStringLiteral("Text files|*.txt"));
-    EXPECT_EQ(d.hOwner, form.get());
+    EXPECT_EQ(d.owner, form.get());
     EXPECT_FALSE(d.AppName.isEmpty());
     ASSERT_EQ(fake.dialogs.colorRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.colorRequests[1].initial, 0x00000080u); // the swatch's own colour

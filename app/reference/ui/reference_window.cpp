@@ -25,7 +25,7 @@ namespace korvel {
 
 namespace {
 
-// The designed window sizes count the border and caption; the layout takes them
+// DesignWidth and DesignHeight count the border and caption; the layout takes them
 // off again, since our sizes are those of the client area.
 constexpr int BorderTwipsX = 125;
 constexpr int BorderTwipsY = 385;

@@ -28,12 +28,12 @@ public:
     QString Mail;
     QString Url;
     bool CancelError = false;
-    QWidget* hOwner = nullptr;
+    QWidget* owner = nullptr;
     std::int32_t flags = 0;
     QString DialogTitle;
     QString DialogPrompt;
     QString AppName;
-    int hIcon = 0;
+    int icon = 0;
     bool Bold = false;
     QString FontName;
     int FontSize = 0;
@@ -60,8 +60,8 @@ public:
     void ShowColor();
     void ShowFont();
     void ShowPrinter();
-    void ShowUrl(QWidget* owner = nullptr);
-    void ShowMail(QWidget* owner = nullptr);
+    void ShowUrl(QWidget* window = nullptr);
+    void ShowMail(QWidget* window = nullptr);
     void Sound(int freq, int time);
     void MsgBeep(std::uint32_t beepType);
     // Shows the failure and appends it to error.txt under the procedure's name.

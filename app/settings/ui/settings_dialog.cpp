@@ -160,7 +160,7 @@ void SettingsDialog::prepareDialogs() {
     d.CancelError = true;
     d.DialogTitle = DialogTitleText;
     d.Filter = FilterText;
-    d.hOwner = this;
+    d.owner = this;
 }
 
 void SettingsDialog::chooseColour(ColourSwatch* swatch) {
