@@ -56,7 +56,7 @@ void trialDivisionRun(bool askForInput) {
     const std::optional<int> n = factorizationEntryValue(entry, regional);
     busy.setWaitCursor(true);
     const std::vector<int> factors = trialDivisionFactors(*n, askForInput ? &busy : nullptr);
-    AppendToResults(results, *entry + QLatin1Char('=') + factorProductText(factors));
+    appendToResults(results, *entry + QLatin1Char('=') + factorProductText(factors));
     busy.setWaitCursor(false);
     busy.hideBanner();
     benchmark::DoNotOptimize(results.content);

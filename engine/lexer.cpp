@@ -14,16 +14,6 @@ inline bool isDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
-inline int digitValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return 99;
-}
-
 // A name held as a range of code units, either kind.
 template <class Unit> struct Word {
     const Unit* data;

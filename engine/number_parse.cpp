@@ -17,16 +17,6 @@ bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-int hexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 template <class Unit> ParseStatus parseDecimal(const Unit* begin, const Unit* end, double& out) {
@@ -149,8 +139,8 @@ ParseStatus parseNumericText(std::u16string_view text, double& out) {
             return ParseStatus::Invalid;
         std::uint64_t v = 0;
         for (; p < end; ++p) {
-            int d = hexValue(*p);
-            if (d < 0 || d >= base)
+            const int d = digitValue(*p);
+            if (d >= base)
                 return ParseStatus::Invalid;
             v = v * base + d;
             if (v > 0xFFFFFFFFull)

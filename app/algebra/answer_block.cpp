@@ -6,7 +6,7 @@
 
 namespace korvel::algebra {
 
-void AppendToResults(ResultsSink& results, const QString& block) {
+void appendToResults(ResultsSink& results, const QString& block) {
     results.append(CRLF + block);
 }
 

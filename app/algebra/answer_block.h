@@ -13,7 +13,7 @@ namespace korvel::algebra {
 inline const QString CRLF = QStringLiteral("\r\n");
 
 // The pane's text becomes its previous text, a line break and the block.
-void AppendToResults(ResultsSink& results, const QString& block);
+void appendToResults(ResultsSink& results, const QString& block);
 
 // The result of one arithmetic step. Empty when it overflowed or is not a number; the
 // step is then skipped, and so is any line that needs its result.

@@ -16,7 +16,7 @@ std::optional<double> regionalEntryValue(const std::optional<QString>& entry,
     return value;
 }
 
-double AskCoefficient(Prompts& prompts, const QString& prompt, ZeroPolicy zero,
+double askCoefficient(Prompts& prompts, const QString& prompt, ZeroPolicy zero,
                       const Regional& regional) {
     for (;;) {
         const std::optional<QString> entry = prompts.inputBox(prompt, ProgramTitle, QString());

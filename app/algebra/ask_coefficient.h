@@ -18,7 +18,7 @@ std::optional<double> regionalEntryValue(const std::optional<QString>& entry,
 // Asks until an entry passes the regional number test; the value itself is read
 // locale-independently, so "1,5" under a decimal comma passes and reads 1.
 // Refused entries (Cancel included) bring the same box back without a message.
-double AskCoefficient(Prompts& prompts, const QString& prompt, ZeroPolicy zero,
+double askCoefficient(Prompts& prompts, const QString& prompt, ZeroPolicy zero,
                       const Regional& regional);
 
 } // namespace korvel::algebra

@@ -1,7 +1,6 @@
 #include "algebra/biquadratic_equation.h"
 
 #include "algebra/answer_block.h"
-#include "algebra/ask_coefficient.h"
 #include "algebra/discriminant.h"
 #include "algebra/polynomial_text.h"
 #include "algebra/solver_texts.h"
@@ -28,20 +27,16 @@ std::optional<QString> rootLine(const QString& label, Step minusB, const QString
 
 void solveBiquadraticEquation(Prompts& prompts, ResultsSink& results, const Regional& regional) {
     using namespace texts;
-    const double a = AskCoefficient(prompts, EquationPromptA, ZeroPolicy::Refused, regional);
-    const double b = AskCoefficient(prompts, EquationPromptB, ZeroPolicy::Allowed, regional);
-    const double c = AskCoefficient(prompts, EquationPromptC, ZeroPolicy::Allowed, regional);
-    const Step d = discriminant(a, b, c);
+    const Quadratic q =
+        askQuadratic(prompts, EquationPromptA, EquationPromptB, EquationPromptC, regional);
+    const auto [a, b, c, d] = q;
 
     // Its own leading line break leaves an empty line before the echo.
     QString block =
-        CRLF + PolynomialText(a, b, c, QStringLiteral("x^4"), QStringLiteral("x^2"), regional) +
+        CRLF + polynomialText(a, b, c, QStringLiteral("x^4"), QStringLiteral("x^2"), regional) +
         QStringLiteral("=0") + CRLF;
 
-    if (d && *d < 0) {
-        reportNegativeDiscriminant(prompts);
-        block += NoRealSolution;
-    } else if (d) {
+    if (rootsFollow(prompts, q, block)) {
         const double root = std::sqrt(*d);
         const Step t1 = computed((-b + root) / (2 * a));
         const Step t2 = computed((-b - root) / (2 * a));
@@ -78,7 +73,7 @@ void solveBiquadraticEquation(Prompts& prompts, ResultsSink& results, const Regi
                     block += CRLF + *line;
         }
     }
-    AppendToResults(results, block);
+    appendToResults(results, block);
 }
 
 } // namespace korvel::algebra

@@ -132,7 +132,7 @@ void factorize(Prompts& prompts, ResultsSink& results, BusyIndicator& busy,
     scope.wait();
     // The entry goes into the answer exactly as typed.
     const QString answer = *entry + QLatin1Char('=') + factorProductText(primeFactors(*n, &busy));
-    AppendToResults(results, answer);
+    appendToResults(results, answer);
 }
 
 } // namespace korvel::algebra

@@ -4,7 +4,7 @@
 
 namespace korvel::algebra {
 
-QString PolynomialText(double a, double b, double c, const QString& leadingSuffix,
+QString polynomialText(double a, double b, double c, const QString& leadingSuffix,
                        const QString& middleSuffix, const Regional& regional) {
     QString text = NumberText(a, regional) + leadingSuffix;
     if (b > 0)

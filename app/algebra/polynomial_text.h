@@ -9,7 +9,7 @@ namespace korvel::algebra {
 
 // The leading coefficient is always written (also 1 and -1); a zero middle or constant
 // term is left out, and a negative one brings its own minus sign.
-QString PolynomialText(double a, double b, double c, const QString& leadingSuffix,
+QString polynomialText(double a, double b, double c, const QString& leadingSuffix,
                        const QString& middleSuffix, const Regional& regional);
 
 } // namespace korvel::algebra

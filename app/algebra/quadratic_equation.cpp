@@ -1,7 +1,6 @@
 #include "algebra/quadratic_equation.h"
 
 #include "algebra/answer_block.h"
-#include "algebra/ask_coefficient.h"
 #include "algebra/discriminant.h"
 #include "algebra/polynomial_text.h"
 #include "algebra/solver_texts.h"
@@ -12,19 +11,14 @@ namespace korvel::algebra {
 
 void solveQuadraticEquation(Prompts& prompts, ResultsSink& results, const Regional& regional) {
     using namespace texts;
-    const double a = AskCoefficient(prompts, EquationPromptA, ZeroPolicy::Refused, regional);
-    const double b = AskCoefficient(prompts, EquationPromptB, ZeroPolicy::Allowed, regional);
-    const double c = AskCoefficient(prompts, EquationPromptC, ZeroPolicy::Allowed, regional);
-    const Step d = discriminant(a, b, c);
+    const Quadratic q =
+        askQuadratic(prompts, EquationPromptA, EquationPromptB, EquationPromptC, regional);
+    const auto [a, b, c, d] = q;
 
-    QString block = PolynomialText(a, b, c, QStringLiteral("x^2"), QStringLiteral("x"), regional) +
+    QString block = polynomialText(a, b, c, QStringLiteral("x^2"), QStringLiteral("x"), regional) +
                     QStringLiteral("=0") + CRLF;
 
-    // Without a discriminant there is no verdict to give.
-    if (d && *d < 0) {
-        reportNegativeDiscriminant(prompts);
-        block += NoRealSolution;
-    } else if (d) {
+    if (rootsFollow(prompts, q, block)) {
         const double root = std::sqrt(*d);
         const Step minusB = computed(-b);
         const Step twoA = computed(2 * a);
@@ -55,7 +49,7 @@ void solveQuadraticEquation(Prompts& prompts, ResultsSink& results, const Region
                 block += CRLF + *text;
         }
     }
-    AppendToResults(results, block);
+    appendToResults(results, block);
 }
 
 } // namespace korvel::algebra

@@ -1,6 +1,5 @@
 #include "algebra/quadratic_inequality.h"
 
-#include "algebra/ask_coefficient.h"
 #include "algebra/discriminant.h"
 #include "algebra/polynomial_text.h"
 #include "algebra/solver_texts.h"
@@ -40,7 +39,7 @@ QString relationText(Relation relation) {
     return {};
 }
 
-Relation AskRelation(Prompts& prompts) {
+Relation askRelation(Prompts& prompts) {
     static constexpr std::array<Relation, 4> order{Relation::Greater, Relation::GreaterOrEqual,
                                                    Relation::Less, Relation::LessOrEqual};
     for (;;) {
@@ -70,13 +69,11 @@ std::optional<QString> solutionSetText(Relation relation, double a, Step d) {
 
 void solveQuadraticInequality(Prompts& prompts, ResultsSink& results, const Regional& regional) {
     using namespace texts;
-    const double a = AskCoefficient(prompts, PromptA, ZeroPolicy::Refused, regional);
-    const double b = AskCoefficient(prompts, PromptB, ZeroPolicy::Allowed, regional);
-    const double c = AskCoefficient(prompts, PromptC, ZeroPolicy::Allowed, regional);
-    const Relation relation = AskRelation(prompts);
-    const Step d = discriminant(a, b, c);
+    const Quadratic q = askQuadratic(prompts, PromptA, PromptB, PromptC, regional);
+    const auto [a, b, c, d] = q;
+    const Relation relation = askRelation(prompts);
     const QString polynomial =
-        PolynomialText(a, b, c, QStringLiteral("x^2"), QStringLiteral("x"), regional);
+        polynomialText(a, b, c, QStringLiteral("x^2"), QStringLiteral("x"), regional);
 
     QString inequality =
         CRLF + CRLF + polynomial + relationText(relation) + QStringLiteral("0") + CRLF;
@@ -84,10 +81,7 @@ void solveQuadraticInequality(Prompts& prompts, ResultsSink& results, const Regi
         inequality += *set;
 
     QString equation = polynomial + QStringLiteral("=0") + CRLF;
-    if (d && *d < 0) {
-        reportNegativeDiscriminant(prompts);
-        equation += NoRealSolution;
-    } else if (d) {
+    if (rootsFollow(prompts, q, equation)) {
         // Here X1 is the root with "-sqr(": the smaller one when A > 0.
         const double root = std::sqrt(*d);
         const Step minusB = computed(-b);
@@ -114,7 +108,7 @@ void solveQuadraticInequality(Prompts& prompts, ResultsSink& results, const Regi
             rootLine(QStringLiteral("X2=("), QStringLiteral("+"), r2);
         }
     }
-    AppendToResults(results, equation + inequality);
+    appendToResults(results, equation + inequality);
 }
 
 } // namespace korvel::algebra

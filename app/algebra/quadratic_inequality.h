@@ -16,7 +16,7 @@ QString relationText(Relation relation);
 
 // Asks "Является ли знак '>' знаком неравенства?" and the three others in turn until one is
 // answered Yes; a No to the last starts again with the first.
-Relation AskRelation(Prompts& prompts);
+Relation askRelation(Prompts& prompts);
 
 // The solution set written in terms of the roots x1 and x2 (A is never 0); empty when the
 // discriminant could not be computed.

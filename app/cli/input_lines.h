@@ -1,8 +1,7 @@
 // Standard input for korvel-eval, read in bulk and handed out line by line:
-// a line ends at LF, and a CR before the LF is dropped, as the tool has always
-// read it. (Reading through std::getline on streams synchronised with stdio went
-// a character at a time and took more than the evaluation.) Standard input typed at
-// a terminal comes through the line editor instead, when korvel-eval made one
+// a line ends at LF, and a CR before the LF is dropped. (Reading through std::getline on streams
+// synchronised with stdio went a character at a time and took more than the evaluation.) Standard
+// input typed at a terminal comes through the line editor instead, when korvel-eval made one
 // (terminal_lines.h).
 #pragma once
 

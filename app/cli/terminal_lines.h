@@ -1,6 +1,6 @@
 // Lines typed at a terminal, for korvel-eval: read through libedit with a prompt, line
 // editing and a history that a file keeps from one run to the next. Pipes and files
-// never come here; InputLines reads them as before.
+// never come here; InputLines reads them.
 #pragma once
 
 #include <QByteArray>

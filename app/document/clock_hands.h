@@ -1,5 +1,5 @@
-// Where the analog clock's hands point. The face has its own coordinates: the
-// 2295-twip square of the design, so the hands keep their design lengths exactly.
+// Where the analog clock's hands point. The face has its own coordinates, a
+// square 2295 twips wide, so the hands keep their lengths in twips exactly.
 #pragma once
 
 #include <QLineF>
@@ -8,11 +8,13 @@
 
 namespace korvel {
 
-inline constexpr double ClockFaceSize = 2295; // face units (twips of the design)
+inline constexpr double ClockFaceSize = 2295; // face units (twips)
 inline constexpr double HourHandLength = 600;
 inline constexpr double MinuteHandLength = 720;
 inline constexpr double SecondHandLength = 960;
-inline constexpr double ClockPi = 3.1415; // the clock has always turned by this
+// The hands turn by this value of pi, not by std::numbers::pi: their angles, and
+// so the pixels they cover, depend on it.
+inline constexpr double ClockPi = 3.1415;
 
 // Angles of the hands for a time (radians; pi/2 is twelve o'clock, pi three o'clock).
 // The hour hand moves once an hour: minutes do not turn it.

@@ -34,7 +34,7 @@ std::optional<Qt::CheckState> checkStateForFlag(int flag) {
 }
 
 Flag flagForCheckState(Qt::CheckState state) {
-    return state == Qt::Unchecked ? False : True;
+    return toFlag(state != Qt::Unchecked);
 }
 
 std::optional<std::uint8_t> fontSizeFromText(const QString& text, QChar decimal) {

@@ -23,7 +23,7 @@ int shownPixels(int twips);
 std::optional<std::int16_t> pixelsToTwips(int pixels, double twipsPerPixel);
 
 // A check box's state for a stored flag: -1 or 1 checked, 0 clear, 2 grey.
-// Any other value is refused (the box keeps its design state).
+// Any other value is refused (the box keeps the state the dialog gives it).
 std::optional<Qt::CheckState> checkStateForFlag(int flag);
 
 // -1 unless the box is clear.

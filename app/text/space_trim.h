@@ -1,5 +1,5 @@
-// Trimming as the program has always done it: blanks (U+0020) only, never tabs
-// or line breaks, which belong to the text.
+// Trimming takes blanks (U+0020) only, never tabs or line breaks, which belong
+// to the text.
 #pragma once
 
 #include <QString>

@@ -20,13 +20,13 @@ struct NotifyRecord {
     static constexpr quint32 CallbackMessage = 0x200;
     static constexpr int TipField = 64; // characters, the closing NUL included
 
-    quint32 cbSize = Size;
-    QWidget* hWnd = nullptr; // receives the icon's mouse notifications
-    quint32 uID = 1;
-    quint32 uFlags = NifMessage | NifIcon | NifTip;
-    quint32 uCallbackMessage = CallbackMessage;
-    QIcon hIcon;
-    QString szTip; // never longer than TipField - 1 characters
+    quint32 size = Size;
+    QWidget* window = nullptr; // receives the icon's mouse notifications
+    quint32 id = 1;
+    quint32 flags = NifMessage | NifIcon | NifTip;
+    quint32 callbackMessage = CallbackMessage;
+    QIcon icon;
+    QString tip; // never longer than TipField - 1 characters
 };
 
 // The tooltip as it fits the record's field: at most 63 characters, and never

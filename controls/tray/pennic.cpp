@@ -39,13 +39,13 @@ Pennic::Pennic(std::unique_ptr<TrayBackend> backend, std::unique_ptr<PennicPromp
     setObjectName(QStringLiteral("Pennic"));
 
     // No background of its own: the picture shows the host's background colour.
-    picture1_ = new QLabel(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setToolTip(FreshToolTip);
+    iconLabel_ = new QLabel(this);
+    iconLabel_->setObjectName(QStringLiteral("Picture1"));
+    iconLabel_->setToolTip(FreshToolTip);
 
-    record_.hWnd = picture1_;
+    record_.window = iconLabel_;
     applyPicture(defaultIcon());
-    record_.szTip = fitTip(picture1_->toolTip());
+    record_.tip = fitTip(iconLabel_->toolTip());
 
     backend_->setSink([this](int message) { onNotification(message); });
 }
@@ -57,11 +57,11 @@ Pennic::~Pennic() {
 }
 
 QString Pennic::TextToolTip() const {
-    return picture1_->toolTip();
+    return iconLabel_->toolTip();
 }
 
 void Pennic::setTextToolTip(const QString& text) {
-    picture1_->setToolTip(text);
+    iconLabel_->setToolTip(text);
     emit propertyChanged(QStringLiteral("TextToolTip"));
 }
 
@@ -81,21 +81,21 @@ void Pennic::setErrorMessage(bool on) {
 
 void Pennic::applyPicture(const QIcon& icon) {
     picture_ = icon;
-    record_.hIcon = icon;
+    record_.icon = icon;
 
     QSize side(IconSide, IconSide);
     if (!icon.isNull() && !icon.availableSizes().isEmpty())
         side = icon.availableSizes().constFirst();
-    picture1_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side));
+    iconLabel_->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side));
 
     // The surface is the picture with a small margin around it.
     const int margin = qRound(MarginTwips * logicalDpiX() / 1440.0);
-    picture1_->setGeometry(margin / 2, margin / 2, side.width(), side.height());
+    iconLabel_->setGeometry(margin / 2, margin / 2, side.width(), side.height());
     setFixedSize(side.width() + margin, side.height() + margin);
 }
 
 int Pennic::notify(bool (TrayBackend::*operation)(const NotifyRecord&)) {
-    record_.szTip = fitTip(picture1_->toolTip());
+    record_.tip = fitTip(iconLabel_->toolTip());
     return ((*backend_).*operation)(record_) ? 1 : 0;
 }
 
@@ -173,7 +173,7 @@ void Pennic::onNotification(int message) {
 }
 
 void Pennic::ReadProperties(const QVariantMap& bag) {
-    picture1_->setToolTip(
+    iconLabel_->setToolTip(
         bag.value(QStringLiteral("TextToolTip"), StoredToolTipDefault).toString());
     applyPicture(iconFromVariant(bag.value(QStringLiteral("Icon"))));
     errorMessage_ = bag.value(QStringLiteral("ErrorMessage"), true).toBool();

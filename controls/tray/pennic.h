@@ -99,7 +99,7 @@ public:
     const NotifyRecord& record() const { return record_; }
     bool busy() const { return busy_; }
     int lastMouseMessage() const { return lastMessage_; }
-    QLabel* Picture1() const { return picture1_; }
+    QLabel* iconLabel() const { return iconLabel_; }
 
     // The library's own 32x32 icon.
     static QIcon defaultIcon();
@@ -121,7 +121,7 @@ private:
 
     std::unique_ptr<TrayBackend> backend_;
     std::unique_ptr<PennicPrompts> prompts_;
-    QLabel* picture1_ = nullptr;
+    QLabel* iconLabel_ = nullptr;
     QIcon picture_;
     NotifyRecord record_;
     bool errorMessage_ = false;

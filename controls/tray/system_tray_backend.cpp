@@ -63,10 +63,10 @@ void SystemTrayBackend::setMenu(QMenu* menu) {
 }
 
 bool SystemTrayBackend::add(const NotifyRecord& record) {
-    if (icon_ || record.hIcon.isNull() || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (icon_ || record.icon.isNull() || !available())
         return false;
-    icon_ = new QSystemTrayIcon(record.hIcon);
-    icon_->setToolTip(record.szTip);
+    icon_ = new QSystemTrayIcon(record.icon);
+    icon_->setToolTip(record.tip);
     connect(icon_, &QSystemTrayIcon::activated, this, &SystemTrayBackend::onActivated);
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     icon_->show();
@@ -84,10 +84,10 @@ bool SystemTrayBackend::add(const NotifyRecord& record) {
 }
 
 bool SystemTrayBackend::modify(const NotifyRecord& record) {
-    if (!icon_ || record.hIcon.isNull())
+    if (!icon_ || record.icon.isNull())
         return false;
-    icon_->setIcon(record.hIcon);
-    icon_->setToolTip(record.szTip);
+    icon_->setIcon(record.icon);
+    icon_->setToolTip(record.tip);
     return true;
 }
 

@@ -55,6 +55,7 @@ public:
     bool add(const NotifyRecord& record) override;
     bool modify(const NotifyRecord& record) override;
     bool remove(const NotifyRecord& record) override;
+    // Whether the desktop has a notification area now; add() asks it first.
     bool available() const override;
     void setMenu(QMenu* menu) override;
 

@@ -14,21 +14,21 @@ TEST(PolynomialText, SignsAndMissingTerms) {
     const Regional comma = Regional::russian();
     const QString sq = QStringLiteral("x^2");
     const QString x = QStringLiteral("x");
-    EXPECT_EQ(PolynomialText(2, -3, 0, sq, x, point), QStringLiteral("2x^2-3x"));
-    EXPECT_EQ(PolynomialText(1, 0, -4, sq, x, point), QStringLiteral("1x^2-4"));
-    EXPECT_EQ(PolynomialText(-1, 1, 0, QStringLiteral("x^4"), sq, point),
+    EXPECT_EQ(polynomialText(2, -3, 0, sq, x, point), QStringLiteral("2x^2-3x"));
+    EXPECT_EQ(polynomialText(1, 0, -4, sq, x, point), QStringLiteral("1x^2-4"));
+    EXPECT_EQ(polynomialText(-1, 1, 0, QStringLiteral("x^4"), sq, point),
               QStringLiteral("-1x^4+1x^2"));
-    EXPECT_EQ(PolynomialText(1, 0, 0, sq, x, point), QStringLiteral("1x^2"));
-    EXPECT_EQ(PolynomialText(0.5, -1.5, 2.25, sq, x, point), QStringLiteral("0.5x^2-1.5x+2.25"));
-    EXPECT_EQ(PolynomialText(0.5, -1.5, 2.25, sq, x, comma), QStringLiteral("0,5x^2-1,5x+2,25"));
-    EXPECT_EQ(PolynomialText(1e20, 1e-5, -1.5e20, sq, x, comma),
+    EXPECT_EQ(polynomialText(1, 0, 0, sq, x, point), QStringLiteral("1x^2"));
+    EXPECT_EQ(polynomialText(0.5, -1.5, 2.25, sq, x, point), QStringLiteral("0.5x^2-1.5x+2.25"));
+    EXPECT_EQ(polynomialText(0.5, -1.5, 2.25, sq, x, comma), QStringLiteral("0,5x^2-1,5x+2,25"));
+    EXPECT_EQ(polynomialText(1e20, 1e-5, -1.5e20, sq, x, comma),
               QStringLiteral("1E+20x^2+1E-05x-1,5E+20"));
 }
 
 TEST(AppendToResults, LineBreakBeforeEveryBlock) {
     TextSink results;
-    AppendToResults(results, QStringLiteral("a"));
-    AppendToResults(results, QStringLiteral("b\r\nc"));
+    appendToResults(results, QStringLiteral("a"));
+    appendToResults(results, QStringLiteral("b\r\nc"));
     EXPECT_EQ(results.content, QStringLiteral("\r\na\r\nb\r\nc"));
 }
 
@@ -69,7 +69,7 @@ TEST_P(AskCoefficientTest, AsksUntilAcceptedAndReadsLocaleIndependently) {
     FakePrompts prompts;
     prompts.inputAnswers.assign(c.entries.begin(), c.entries.end());
     const QString prompt = QStringLiteral("Введите коэффицент A квадратного уравнения");
-    EXPECT_EQ(AskCoefficient(prompts, prompt, c.zero, regionalFor(c.separator)), c.value);
+    EXPECT_EQ(askCoefficient(prompts, prompt, c.zero, regionalFor(c.separator)), c.value);
     expectBoxes(prompts,
                 std::vector<ExpectedBox>(static_cast<std::size_t>(c.boxes), input(prompt)));
 }

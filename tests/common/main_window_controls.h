@@ -55,7 +55,7 @@ inline QTimer* clockTimer(const QWidget& w) {
 inline Pennic* trayIcon(const QWidget& w) {
     return control<Pennic>(w, "Pennic1");
 }
-// A menu item of the menu bar or the tray pop-up menu by its design name.
+// A menu item of the menu bar or the tray pop-up menu by its object name.
 inline QAction* menuItem(const QWidget& w, const char* name) {
     return control<QAction>(w, name);
 }

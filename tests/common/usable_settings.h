@@ -13,8 +13,8 @@ inline SettingsRecord usableSettings() {
     s.PaneFontSize = 10;
     s.PaneBackColor = 0xFFFFFF;
     s.PaneTextColor = 0;
-    s.Style3D = True;
-    s.CenterWindow = True;
+    s.Style3D = toFlag(true);
+    s.CenterWindow = toFlag(true);
     s.WindowWidth = 600 * 15;
     s.WindowHeight = 400 * 15;
     return s;

@@ -36,17 +36,17 @@ public:
 
     bool add(const NotifyRecord& record) override {
         ++area_.calls;
-        if (!area_.available || record.hIcon.isNull() || area_.icons.count(key(record)))
+        if (!area_.available || record.icon.isNull() || area_.icons.count(key(record)))
             return false;
-        area_.icons[key(record)] = {record.hIcon, record.szTip};
+        area_.icons[key(record)] = {record.icon, record.tip};
         return true;
     }
     bool modify(const NotifyRecord& record) override {
         ++area_.calls;
         auto it = area_.icons.find(key(record));
-        if (it == area_.icons.end() || record.hIcon.isNull())
+        if (it == area_.icons.end() || record.icon.isNull())
             return false;
-        it->second = {record.hIcon, record.szTip};
+        it->second = {record.icon, record.tip};
         return true;
     }
     bool remove(const NotifyRecord& record) override {
@@ -59,7 +59,9 @@ public:
     void send(int message) { deliver(message); }
 
 private:
-    static std::pair<const QWidget*, quint32> key(const NotifyRecord& r) { return {r.hWnd, r.uID}; }
+    static std::pair<const QWidget*, quint32> key(const NotifyRecord& r) {
+        return {r.window, r.id};
+    }
     FakeNotificationArea& area_;
 };
 

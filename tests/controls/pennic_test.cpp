@@ -57,17 +57,17 @@ TEST_F(PennicTest, FreshControlShowsItsOwnIconAndFillsTheRecord) {
     EXPECT_EQ(control->TextToolTip(), "Pennicor (Pennic.OCX)");
     EXPECT_FALSE(control->ErrorMessage());
     ASSERT_FALSE(control->Icon().isNull());
-    EXPECT_EQ(control->Picture1()->objectName(), "Picture1");
-    EXPECT_EQ(control->Picture1()->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(control->iconLabel()->objectName(), "Picture1");
+    EXPECT_EQ(control->iconLabel()->pixmap().size(), QSize(32, 32));
 
     const NotifyRecord& r = control->record();
-    EXPECT_EQ(r.cbSize, 88u);
-    EXPECT_EQ(r.hWnd, control->Picture1());
-    EXPECT_EQ(r.uID, 1u);
-    EXPECT_EQ(r.uFlags, 7u);
-    EXPECT_EQ(r.uCallbackMessage, 0x200u);
-    EXPECT_EQ(r.hIcon.cacheKey(), control->Icon().cacheKey());
-    EXPECT_EQ(r.szTip, "Pennicor (Pennic.OCX)");
+    EXPECT_EQ(r.size, 88u);
+    EXPECT_EQ(r.window, control->iconLabel());
+    EXPECT_EQ(r.id, 1u);
+    EXPECT_EQ(r.flags, 7u);
+    EXPECT_EQ(r.callbackMessage, 0x200u);
+    EXPECT_EQ(r.icon.cacheKey(), control->Icon().cacheKey());
+    EXPECT_EQ(r.tip, "Pennicor (Pennic.OCX)");
 
     // The icon with a 60-twip margin.
     const int margin = qRound(60 * control->logicalDpiX() / 1440.0);
@@ -164,7 +164,7 @@ TEST_F(PennicTest, TooltipAndIconReachTheShownIconOnlyAtModify) {
     control->setTextToolTip(QStringLiteral("Калькулятор"));
     const QIcon red = solidIcon(Qt::red);
     control->setIcon(red);
-    EXPECT_EQ(control->record().hIcon.cacheKey(), red.cacheKey()) << "the record follows at once";
+    EXPECT_EQ(control->record().icon.cacheKey(), red.cacheKey()) << "the record follows at once";
     EXPECT_EQ(area.only()->tip, "Pennicor (Pennic.OCX)");
     EXPECT_NE(area.only()->icon.cacheKey(), red.cacheKey());
 
@@ -180,7 +180,7 @@ TEST_F(PennicTest, TooltipAndIconReachTheShownIconOnlyAtModify) {
 TEST_F(PennicTest, PictureSizeDrivesTheControlSize) {
     const int margin = qRound(60 * control->logicalDpiX() / 1440.0);
     control->setIcon(solidIcon(Qt::green, 16));
-    EXPECT_EQ(control->Picture1()->size(), QSize(16, 16));
+    EXPECT_EQ(control->iconLabel()->size(), QSize(16, 16));
     EXPECT_EQ(control->size(), QSize(16 + margin, 16 + margin));
     control->resize(200, 100); // a host cannot stretch it
     EXPECT_EQ(control->size(), QSize(16 + margin, 16 + margin));
@@ -198,7 +198,7 @@ TEST_F(PennicTest, SurfaceShowsTheHostBackground) {
     const qreal ratio = shot.devicePixelRatio();
     // The margin and the picture box around the icon are the host's colour.
     EXPECT_EQ(shot.pixelColor(QPoint(0, 0) * ratio), QColor(0x20, 0xa0, 0x40));
-    const QPoint iconCentre = control->Picture1()->geometry().center();
+    const QPoint iconCentre = control->iconLabel()->geometry().center();
     EXPECT_EQ(shot.pixelColor(iconCentre * ratio), QColor(Qt::red));
     control->setParent(nullptr);
 }
@@ -327,7 +327,7 @@ TEST_F(PennicTest, ReadsStoredPropertiesWithDefaults) {
     EXPECT_EQ(control->TextToolTip(), "Pennicor");
     EXPECT_TRUE(control->Icon().isNull());
     EXPECT_TRUE(control->ErrorMessage());
-    EXPECT_TRUE(control->record().hIcon.isNull());
+    EXPECT_TRUE(control->record().icon.isNull());
 
     QPixmap blue(32, 32);
     blue.fill(Qt::blue);
@@ -534,12 +534,17 @@ TEST(SystemTrayBackendTest, AnXEmbedDoubleClickNeedsBothPressesOnTheIcon) {
               (QList<int>{0x201, 0x202, 0x203, 0x202}));
 }
 
+// The desktop's tray without a notification area, on any display.
+class NoAreaTrayBackend : public SystemTrayBackend {
+public:
+    bool available() const override { return false; }
+};
+
 TEST(SystemTrayBackendTest, WithoutNotificationAreaCreateFails) {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        GTEST_SKIP() << "this display has a notification area";
     PromptLog prompts;
-    Pennic control(std::make_unique<SystemTrayBackend>(),
+    Pennic control(std::make_unique<NoAreaTrayBackend>(),
                    std::make_unique<RecordingPrompts>(prompts));
+    EXPECT_FALSE(control.AreaAvailable());
     EXPECT_EQ(control.Create(), 0);
     EXPECT_TRUE(prompts.boxes.empty());
     control.setErrorMessage(true);

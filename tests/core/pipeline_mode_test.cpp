@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -122,19 +125,26 @@ TEST(PipelineModeTest, StandardInputFailuresAndNoLog) {
 }
 
 TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full";
     QTemporaryDir home;
-    // A full disk under the output: every mode must say so in its exit status.
+    // A full disk under the output: the tool may write no byte to its files (the
+    // size limit binds root too), and the limit's signal is ignored, so every
+    // write fails as on a full disk. Every mode must say so in its exit status.
+    const auto fullDisk = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    };
     const QList<QStringList> runs = {
         {QStringLiteral("2+3")}, {}, {QStringLiteral("--raw"), QStringLiteral("2+3")}};
     for (const QStringList& args : runs) {
         const std::string label = args.join(QLatin1Char(' ')).toStdString();
+        const QString output = home.filePath(QStringLiteral("out.txt"));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KORVEL_HOME"), home.path());
         p.setProcessEnvironment(env);
-        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.setStandardOutputFile(output);
+        p.setChildProcessModifier(fullDisk);
         p.start(QStringLiteral(KORVEL_EVAL_PATH), args);
         ASSERT_TRUE(p.waitForStarted());
         p.write("2+3\n");
@@ -143,6 +153,7 @@ TEST(PipelineModeTest, OutputThatCannotBeWrittenFails) {
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << label;
         EXPECT_EQ(p.exitCode(), 1) << label;
         EXPECT_FALSE(p.readAllStandardError().isEmpty()) << label;
+        EXPECT_EQ(QFileInfo(output).size(), 0) << label;
     }
 }
 

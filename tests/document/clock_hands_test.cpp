@@ -19,7 +19,7 @@ void expectNear(const QPointF& actual, const QPointF& expected) {
 
 } // namespace
 
-TEST(ClockHands, SetUpPointsEveryHandToTwelveWithItsDesignLength) {
+TEST(ClockHands, SetUpPointsEveryHandToTwelveWithItsLength) {
     const ClockHands h = clockHandsAtSetUp();
     EXPECT_EQ(h.hour, QLineF(Pivot, Pivot - QPointF(0, 600)));
     EXPECT_EQ(h.minute, QLineF(Pivot, Pivot - QPointF(0, 720)));

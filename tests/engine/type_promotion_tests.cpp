@@ -162,20 +162,16 @@ TEST(TypePromotion, BooleansAreMinusOneAndZero) {
 
 TEST(TypePromotion, StringsWithPlusConcatenateOrAdd) {
     expectRows({
-        {"\"12\" + \"12\"", "1212|String"},
-        {"\"12\" + 4", "16|Double"},
-        {"4 + \"12\"", "16|Double"},
-        {"\"12\" * \"12\"", "144|Double"},
-        {"\"12\" - \"2\"", "10|Double"},
-        {"\"12\" / \"4\"", "3|Double"},
-        {"\"12\" + Empty", "12|String"},
-        {"Empty + \"12\"", "12|String"},
-        {"\" 1.5 \" + 1", "2.5|Double"},
-        {"\"&H10\" + 0", "16|Double"},
-        {"\"abc\" + 1", "error 13"},
-        {"\"\" + 1", "error 13"},
-        {"\"true\" + 1", "error 13"},
-        {"\"1e400\" + 1", "error 6"},
+        {"\"12\" + \"12\"", "1212|String"}, {"\"12\" + 4", "16|Double"},
+        {"4 + \"12\"", "16|Double"},        {"\"12\" * \"12\"", "144|Double"},
+        {"\"12\" - \"2\"", "10|Double"},    {"\"12\" / \"4\"", "3|Double"},
+        {"\"12\" + Empty", "12|String"},    {"Empty + \"12\"", "12|String"},
+        {"\" 1.5 \" + 1", "2.5|Double"},    {"\"&H10\" + 0", "16|Double"},
+        {"\"&hfF\" + 0", "255|Double"},     {"\"&HFFFF\" + 0", "-1|Double"},
+        {"\"&O17\" + 0", "15|Double"},      {"\"&O18\" + 0", "error 13"}, // 8 is no octal digit
+        {"\"&H1G\" + 0", "error 13"},       {"\"&H\" + 0", "error 13"},
+        {"\"abc\" + 1", "error 13"},        {"\"\" + 1", "error 13"},
+        {"\"true\" + 1", "error 13"},       {"\"1e400\" + 1", "error 6"},
     });
 }
 

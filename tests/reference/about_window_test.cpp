@@ -79,8 +79,8 @@ TEST_F(AboutTest, LoadBeepsSetsTheLinksAndTheTitles) {
 }
 
 // The description is sized to its text as the fonts at hand lay it out: a wider
-// face than the design's (here a monospaced one, as where only other families are
-// installed) still shows the whole text on the page, at the designed window size.
+// face than the window asks for (here a monospaced one, as where only other families
+// are installed) still shows the whole text on the page, at the window's fixed size.
 TEST_F(AboutTest, TheDescriptionShowsItsWholeTextWhateverTheFont) {
     AboutWindow a(*program);
     auto* description = named<QLabel>(a, "Label2");

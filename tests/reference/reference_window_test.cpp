@@ -245,7 +245,7 @@ TEST_F(ReferenceWindowTest, PrintsTheShownTextWithTheChosenFont) {
     ReferenceWindow& f = opened();
     f.showSections();
     f.chooseSection(0);
-    QWidget* ownerBefore = program->dialogs().hOwner;
+    QWidget* ownerBefore = program->dialogs().owner;
     FontChoice choice;
     choice.faceName = QStringLiteral("DejaVu Serif");
     choice.pointSizeTenths = 145;
@@ -259,7 +259,7 @@ TEST_F(ReferenceWindowTest, PrintsTheShownTextWithTheChosenFont) {
               QStringLiteral("Выберите настройки шрифта для печати"));
     ASSERT_EQ(fake.dialogs.fontOwners.size(), 1u);
     EXPECT_EQ(fake.dialogs.fontOwners[0], &f);
-    EXPECT_EQ(program->dialogs().hOwner, ownerBefore);
+    EXPECT_EQ(program->dialogs().owner, ownerBefore);
     ASSERT_EQ(fake.printer.documents.size(), 1u);
     EXPECT_EQ(fake.printer.documents[0], trigonometricIdentitiesText());
     EXPECT_EQ(fake.printer.fontName, QStringLiteral("DejaVu Serif"));

@@ -47,7 +47,7 @@ TEST_F(FileDialogs, PropertiesMapToTheRequest) {
     dlg.DefaultExt = "txt";
     dlg.flags = 0x1000 | 0x20 | 0x40 | 0x80 | 0x2;
     QWidget owner;
-    dlg.hOwner = &owner;
+    dlg.owner = &owner;
     dlg.ShowOpen();
 
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);

@@ -22,7 +22,7 @@ TEST(ShowColor, FlagsAreMaskedAndOnlyRgbInitPreselects) {
         FakePlatform f;
         CdlgEx d(f.platform(), "/p");
         QWidget owner;
-        d.hOwner = &owner;
+        d.owner = &owner;
         d.flags = r.flags;
         d.RGBResult = 0x00336699;
         d.ShowColor();
@@ -59,7 +59,7 @@ TEST(ShowFont, PropertiesMapToTheRequestWhateverTheFlags) {
     FakePlatform f;
     CdlgEx d(f.platform(), "/p");
     QWidget owner;
-    d.hOwner = &owner;
+    d.owner = &owner;
     d.flags = 532496;
     d.FontName = "DejaVu Sans";
     d.FontSize = 10;

@@ -19,7 +19,7 @@ using korvel::testing::FakePlatform;
 
 namespace {
 
-// A window laid out by hand, as the old designs were.
+// A window laid out by hand, in fixed places.
 struct Form {
     QWidget window;
     QLabel* label;
@@ -173,7 +173,7 @@ TEST_F(Resize, RecordingWithoutWindowStateFillsTheScreen) {
     EXPECT_EQ(form.window.frameGeometry().size(), screen);
 }
 
-TEST_F(Resize, RecordingWithWindowStateScalesByTheDesignScreen) {
+TEST_F(Resize, RecordingWithWindowStateScalesByTheReferenceScreen) {
     const TwipsPerPixel tpp = twipsPerPixel(&form.window);
     const QSize screen = form.window.screen()->geometry().size();
     dlg.InitResize(&form.window, 0);

@@ -92,7 +92,7 @@ TEST_F(ShellServices, FolderSetsInitDirReturnsEmptyAndNeverSetsCancel) {
 
 TEST_F(ShellServices, PrinterDialogFollowsTheCancelConvention) {
     QWidget owner;
-    dlg.hOwner = &owner;
+    dlg.owner = &owner;
     for (bool cancelError : {false, true}) {
         dlg.CancelError = cancelError;
         fake.dialogs.printerAnswer = false;
@@ -109,7 +109,7 @@ TEST_F(ShellServices, PrinterDialogFollowsTheCancelConvention) {
 TEST_F(ShellServices, NewInstanceStartsEmpty) {
     EXPECT_FALSE(dlg.Cancel);
     EXPECT_FALSE(dlg.CancelError);
-    EXPECT_EQ(dlg.hOwner, nullptr);
+    EXPECT_EQ(dlg.owner, nullptr);
     EXPECT_EQ(dlg.flags, 0);
     EXPECT_TRUE(dlg.FileName.isEmpty());
     EXPECT_TRUE(dlg.FontName.isEmpty());

@@ -75,7 +75,7 @@ TEST_F(NoPrinter, TheJobGoesToThePdfFileTheUserNames) {
     EXPECT_EQ(d.FileName, QStringLiteral("/docs/notes.txt"));
     EXPECT_EQ(d.Filter, QStringLiteral("Text files|*.txt"));
     EXPECT_EQ(d.DialogTitle, PrintFontDialogTitle);
-    EXPECT_EQ(d.hOwner, nullptr);
+    EXPECT_EQ(d.owner, nullptr);
 }
 
 TEST_F(NoPrinter, AnExistingFileIsReplacedOnlyAfterAsking) {

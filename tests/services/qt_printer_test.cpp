@@ -4,7 +4,6 @@
 #include "services/qt/qt_printer.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -98,9 +97,7 @@ TEST(QtPrinter, EachDocumentIsItsOwnJobAndAnEmptyOneSendsNothing) {
 }
 
 TEST(QtPrinter, NoPrinterIsFailure482) {
-    if (!QPrinterInfo::defaultPrinterName().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
-    QtPrinter printer;
+    QtPrinter printer({}, [] { return false; });
     for (auto call : std::initializer_list<std::function<void()>>{
              [&] { printer.setFontName(QStringLiteral("DejaVu Sans")); },
              [&] { printer.printText(QStringLiteral("x")); }, [&] { printer.endDoc(); }}) {

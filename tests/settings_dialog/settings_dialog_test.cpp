@@ -290,17 +290,17 @@ TEST_F(SettingsDialogTest, SavingAFreshRecordUnchangedStoresTheDefaults) {
     const SettingsRecord& s = program->settings;
     EXPECT_EQ(s.PaneFontSize, 8);
     EXPECT_EQ(child<QComboBox>("Combo1")->currentText(), QStringLiteral("8"));
-    EXPECT_EQ(s.Style3D, False);
+    EXPECT_EQ(s.Style3D, toFlag(false));
     EXPECT_EQ(s.PaneTextColor, 0);
     EXPECT_EQ(s.PaneBackColor, 0);
     EXPECT_EQ(s.WindowWidth, twips(333, twipsPerPixelX()));
     EXPECT_EQ(s.WindowHeight, twips(200, twipsPerPixelY()));
     EXPECT_EQ(s.WindowLeft, 0);
     EXPECT_EQ(s.WindowTop, 0);
-    EXPECT_EQ(s.AutosaveOn, False);
+    EXPECT_EQ(s.AutosaveOn, toFlag(false));
     EXPECT_EQ(s.AutosavePeriod, 0);
-    EXPECT_EQ(s.CenterWindow, False);
-    EXPECT_EQ(s.AlwaysTray, False);
+    EXPECT_EQ(s.CenterWindow, toFlag(false));
+    EXPECT_EQ(s.AlwaysTray, toFlag(false));
     EXPECT_EQ(s.StartState, 0);
     EXPECT_EQ(s.SavedMark, 123);
     EXPECT_EQ(s.PaneFontName, QString(50, ' '));
@@ -348,7 +348,7 @@ TEST_F(SettingsDialogTest, LeftAtOneHundredPixelsWithoutCentringStoresFifteenHun
 
     EXPECT_EQ(program->settings.WindowLeft, 1500);
     EXPECT_EQ(program->settings.WindowTop, 1500);
-    EXPECT_EQ(program->settings.CenterWindow, False);
+    EXPECT_EQ(program->settings.CenterWindow, toFlag(false));
     const QByteArray file = optionsBytes();
     ASSERT_EQ(file.size(), SettingsRecordSize);
     EXPECT_EQ(int16At(file, 354), 1500);
@@ -361,10 +361,10 @@ TEST_F(SettingsDialogTest, SavedRecordShowsItsValuesAndSavesBackUnchanged) {
     s.WindowLeft = 1500;
     s.WindowTop = 300;
     s.AutosavePeriod = 120;
-    s.AutosaveOn = True;
+    s.AutosaveOn = toFlag(true);
     s.StartState = 2;
-    s.SaveGeometry = True;
-    s.AlwaysTray = True;
+    s.SaveGeometry = toFlag(true);
+    s.AlwaysTray = toFlag(true);
     const SettingsRecord before = s;
     open();
 
@@ -393,15 +393,15 @@ TEST_F(SettingsDialogTest, SavedRecordShowsItsValuesAndSavesBackUnchanged) {
     EXPECT_EQ(after.WindowWidth, before.WindowWidth);
     EXPECT_EQ(after.WindowLeft, before.WindowLeft);
     EXPECT_EQ(after.WindowTop, before.WindowTop);
-    EXPECT_EQ(after.CenterWindow, True);
+    EXPECT_EQ(after.CenterWindow, toFlag(true));
     EXPECT_EQ(after.PaneBackColor, before.PaneBackColor);
     EXPECT_EQ(after.PaneTextColor, before.PaneTextColor);
-    EXPECT_EQ(after.Style3D, True);
-    EXPECT_EQ(after.AutosaveOn, True);
+    EXPECT_EQ(after.Style3D, toFlag(true));
+    EXPECT_EQ(after.AutosaveOn, toFlag(true));
     EXPECT_EQ(after.AutosavePeriod, 120);
-    EXPECT_EQ(after.AlwaysTray, True);
+    EXPECT_EQ(after.AlwaysTray, toFlag(true));
     EXPECT_EQ(after.StartState, 2);
-    EXPECT_EQ(after.SaveGeometry, True);
+    EXPECT_EQ(after.SaveGeometry, toFlag(true));
 }
 
 TEST_F(SettingsDialogTest, ValuesTheControlsRefuseAreSkipped) {
@@ -411,10 +411,10 @@ TEST_F(SettingsDialogTest, ValuesTheControlsRefuseAreSkipped) {
     s.WindowLeft = 900 * 15; // beyond 800 pixels
     s.WindowTop = -150;      // below 0
     s.WindowHeight = 30000;  // 2000 pixels, beyond any test screen
-    s.CenterWindow = 5;      // not a check box value: stays as designed (checked)
+    s.CenterWindow = 5;      // not a check box value: stays as the dialog starts (checked)
     s.AutosaveOn = 2;        // grey
-    s.StartState = 7; // no option: "Нормальные размеры окна" as designed
-    s.Style3D = 3;    // not -1 or 0: "3D" as designed
+    s.StartState = 7; // no option: the dialog's own "Нормальные размеры окна"
+    s.Style3D = 3;    // not -1 or 0: the dialog's own "3D"
     open();
 
     EXPECT_EQ(bar("HScroll5"), 0);
@@ -431,7 +431,7 @@ TEST_F(SettingsDialogTest, ValuesTheControlsRefuseAreSkipped) {
 
     // A grey box counts as ticked when saved.
     click("Command1");
-    EXPECT_EQ(program->settings.AutosaveOn, True);
+    EXPECT_EQ(program->settings.AutosaveOn, toFlag(true));
     EXPECT_EQ(program->settings.WindowHeight, twips(200, twipsPerPixelY()));
 }
 
@@ -448,21 +448,21 @@ TEST_F(SettingsDialogTest, GeometryFlagChangesAtOnceAndSurvivesCancel) {
     savedRecord();
     open();
     click("Check4");
-    EXPECT_EQ(program->settings.SaveGeometry, True);
+    EXPECT_EQ(program->settings.SaveGeometry, toFlag(true));
     click("Command2");
 
-    EXPECT_EQ(program->settings.SaveGeometry, True);
+    EXPECT_EQ(program->settings.SaveGeometry, toFlag(true));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(router.mainWindowShown, 1);
     EXPECT_EQ(router.settingsApplied, 0);
     EXPECT_EQ(router.quits, 0);
     EXPECT_FALSE(QFile::exists(optionsPath()));
 
-    program->settings.SaveGeometry = True;
+    program->settings.SaveGeometry = toFlag(true);
     open();
     ASSERT_TRUE(checked("Check4"));
     click("Check4");
-    EXPECT_EQ(program->settings.SaveGeometry, False);
+    EXPECT_EQ(program->settings.SaveGeometry, toFlag(false));
 }
 
 TEST_F(SettingsDialogTest, CancelOnFirstStartEndsTheProgramWritingNothing) {
@@ -541,7 +541,7 @@ TEST_F(SettingsDialogTest, ColourSwatchesTakeTheChosenColour) {
     EXPECT_TRUE(d.CancelError);
     EXPECT_EQ(d.DialogTitle, QStringLiteral("Загрузка цвета"));
     EXPECT_EQ(d.Filter, QStringLiteral("Text files|*.txt"));
-    EXPECT_EQ(d.hOwner, form.get());
+    EXPECT_EQ(d.owner, form.get());
     EXPECT_FALSE(d.AppName.isEmpty());
     ASSERT_EQ(fake.dialogs.colorRequests.size(), 2u);
     EXPECT_EQ(fake.dialogs.colorRequests[1].initial, 0x00000080u); // the swatch's own colour

@@ -5,7 +5,7 @@
 using namespace korvel;
 using namespace korvel::settings_values;
 
-TEST(Form2Values, FontSizeEntriesAreNumbersRoundedHalvesToEven) {
+TEST(SettingsDialogValues, FontSizeEntriesAreNumbersRoundedHalvesToEven) {
     struct Row {
         const char* text;
         std::optional<std::uint8_t> size;
@@ -54,7 +54,7 @@ TEST(Form2Values, FontSizeEntriesAreNumbersRoundedHalvesToEven) {
     EXPECT_EQ(fontSizeFromText(QStringLiteral("13,5"), QLatin1Char('.')), std::nullopt);
 }
 
-TEST(Form2Values, PixelsToTwipsRoundsHalvesToEvenAndRefusesOverflow) {
+TEST(SettingsDialogValues, PixelsToTwipsRoundsHalvesToEvenAndRefusesOverflow) {
     EXPECT_EQ(pixelsToTwips(333, 15), std::optional<std::int16_t>(4995));
     EXPECT_EQ(pixelsToTwips(200, 12), std::optional<std::int16_t>(2400));
     EXPECT_EQ(pixelsToTwips(1, 2.5), std::optional<std::int16_t>(2)); // 2.5 -> 2
@@ -64,7 +64,7 @@ TEST(Form2Values, PixelsToTwipsRoundsHalvesToEvenAndRefusesOverflow) {
     EXPECT_EQ(pixelsToTwips(-2185, 15), std::nullopt);
 }
 
-TEST(Form2Values, ShownPixelsDropTheFraction) {
+TEST(SettingsDialogValues, ShownPixelsDropTheFraction) {
     EXPECT_EQ(shownPixels(0), 0);
     EXPECT_EQ(shownPixels(14), 0);
     EXPECT_EQ(shownPixels(1500), 100);
@@ -72,19 +72,28 @@ TEST(Form2Values, ShownPixelsDropTheFraction) {
     EXPECT_EQ(shownPixels(-29), -1);
 }
 
-TEST(Form2Values, CheckStatesForFlags) {
+TEST(SettingsDialogValues, CheckStatesForFlags) {
     EXPECT_EQ(checkStateForFlag(-1), std::optional(Qt::Checked));
     EXPECT_EQ(checkStateForFlag(0), std::optional(Qt::Unchecked));
     EXPECT_EQ(checkStateForFlag(1), std::optional(Qt::Checked));
     EXPECT_EQ(checkStateForFlag(2), std::optional(Qt::PartiallyChecked));
     EXPECT_EQ(checkStateForFlag(3), std::nullopt);
     EXPECT_EQ(checkStateForFlag(-2), std::nullopt);
-    EXPECT_EQ(flagForCheckState(Qt::Unchecked), False);
-    EXPECT_EQ(flagForCheckState(Qt::Checked), True);
-    EXPECT_EQ(flagForCheckState(Qt::PartiallyChecked), True);
+    EXPECT_EQ(flagForCheckState(Qt::Unchecked), 0);
+    EXPECT_EQ(flagForCheckState(Qt::Checked), -1);
+    EXPECT_EQ(flagForCheckState(Qt::PartiallyChecked), -1);
 }
 
-TEST(Form2Values, TextFields) {
+TEST(SettingsDialogValues, FlagsStoreMinusOneForYesAndReadAnyNonZeroAsYes) {
+    EXPECT_EQ(toFlag(true), -1);
+    EXPECT_EQ(toFlag(false), 0);
+    EXPECT_TRUE(isOn(-1));
+    EXPECT_TRUE(isOn(1));
+    EXPECT_TRUE(isOn(123));
+    EXPECT_FALSE(isOn(0));
+}
+
+TEST(SettingsDialogValues, TextFields) {
     EXPECT_EQ(fixedField(QStringLiteral("Arial"), 50), QStringLiteral("Arial") + QString(45, ' '));
     EXPECT_EQ(fixedField(QString(60, 'x'), 50), QString(50, 'x'));
     EXPECT_EQ(fixedField(QString(), 50), QString(50, ' '));
@@ -94,7 +103,7 @@ TEST(Form2Values, TextFields) {
     EXPECT_EQ(shownField(QStringLiteral("Arial   ")), QStringLiteral("Arial   "));
 }
 
-TEST(Form2Values, ColourValuesAreBlueGreenRed) {
+TEST(SettingsDialogValues, ColourValuesAreBlueGreenRed) {
     const Rgb c = rgbFromColorValue(0x00332211u);
     EXPECT_EQ(c.red, 0x11);
     EXPECT_EQ(c.green, 0x22);

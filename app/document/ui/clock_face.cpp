@@ -17,7 +17,7 @@ ClockFace::ClockFace(QWidget* parent) : QWidget(parent), hands_(clockHandsAtSetU
 }
 
 QSize ClockFace::sizeHint() const {
-    // The design's 2295 twips at this screen's logical resolution (153 pixels at 96 DPI).
+    // The face's 2295 twips at this screen's logical resolution (153 pixels at 96 DPI).
     const int side = int(std::lround(ClockFaceSize / twipsPerPixel(this).x));
     return {side, side};
 }

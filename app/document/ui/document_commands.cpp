@@ -41,7 +41,7 @@ void DocumentCommands::prepareFileDialog(const QString& title) {
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = TextFilter;
-    d.hOwner = host_.window();
+    d.owner = host_.window();
 }
 
 void DocumentCommands::setDocumentPath(const QString& path) {

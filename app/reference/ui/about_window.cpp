@@ -30,7 +30,7 @@ namespace korvel {
 
 namespace {
 
-// The client area that holds every control of the design.
+// The client area that holds every control of the window.
 constexpr int ClientWidth = 9300; // twips
 constexpr int ClientHeight = 5550;
 

@@ -1,7 +1,7 @@
 // The About window: three pages behind clickable headers (the description with
 // the maker's links, the calculator's functions, the shortcut keys), and a
 // button that starts the system information program. However it closes, the
-// main window is shown again. Its controls keep their design object names
+// main window is shown again. Its controls have fixed object names
 // (Label1_0..2, frm_0..2, Label3, Label4, Text1, Text2, cmdOK, cmdSysInfo, ...).
 #pragma once
 

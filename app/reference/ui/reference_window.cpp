@@ -25,7 +25,7 @@ namespace korvel {
 
 namespace {
 
-// The designed window sizes count the border and caption; the layout takes them
+// DesignWidth and DesignHeight count the border and caption; the layout takes them
 // off again, since our sizes are those of the client area.
 constexpr int BorderTwipsX = 125;
 constexpr int BorderTwipsY = 385;
@@ -161,7 +161,7 @@ void ReferenceWindow::buildControls(const PointerSource* pointer) {
         auto* detector = new Skimmet(pointerFor(pointer), panel_);
         detector->setObjectName(QStringLiteral("Skimmet2_%1").arg(i));
         detector->setGeometry(shape->geometry());
-        // A stored property, as the window's design holds it: reported as 200,
+        // A stored property, as the window stores it: reported as 200,
         // while the poll stays at the control's 10 ms.
         detector->ReadProperties({{QStringLiteral("Testimer"), 200}});
         connect(detector, &Skimmet::MouseOver, this,
@@ -170,7 +170,7 @@ void ReferenceWindow::buildControls(const PointerSource* pointer) {
                 [shape] { shape->setFillColor(fromBgr(Yellow)); });
         rowDetectors_[i] = detector;
     }
-    // Invisible in the design; a hidden detector still watches its rectangle.
+    // This row's detector is hidden, yet a hidden detector still watches its rectangle.
     rowDetectors_[1]->hide();
 
     panelDetector_ = new Skimmet(pointerFor(pointer), this);

@@ -1,8 +1,8 @@
 // The reference window: a large text pane with the reference material, a
 // pop-up panel of sections that lights up under the pointer, and its own small
 // picture buttons for the sections, printing, minimising, maximising and
-// closing, since the window has no control box. Its controls keep their design
-// object names (Text1, Frame1, Image1_0..4, Label1_0..1, Shape1_0..1,
+// closing, since the window has no control box. Its controls have fixed object
+// names (Text1, Frame1, Image1_0..4, Label1_0..1, Shape1_0..1,
 // Skimmet1, Skimmet2_0..1), by which tests and screen readers find them.
 #pragma once
 
@@ -37,8 +37,8 @@ public:
     // The text pane's text, lines joined by CR LF.
     QString text() const;
 
-    // The window's size in twips as the design speaks it (the client area
-    // together with the border and caption the design counted).
+    // The window's size in twips as DesignWidth and DesignHeight give it: the
+    // client area together with a border and caption of fixed size.
     QSize designSize() const;
 
     // What the picture buttons and section labels do.

@@ -34,7 +34,7 @@ FileDialogRequest CdlgEx::PrepareFileDialog() const {
         throw Failure(failures::InvalidArgument,
                       QStringLiteral("Invalid procedure call or argument"));
     FileDialogRequest r;
-    r.owner = hOwner;
+    r.owner = owner;
     r.title = DialogTitle;
     r.filters = fileDialogFilters(Filter);
     r.filterIndex = FilterIndex > 0 ? FilterIndex - 1 : 0;
@@ -70,7 +70,7 @@ void CdlgEx::ShowColor() {
     Cancel = false;
     const auto colorFlags = static_cast<std::uint32_t>(flags) & 15u;
     ColorRequest r;
-    r.owner = hOwner;
+    r.owner = owner;
     r.initial = RGBResult;
     r.preselect = colorFlags & CcRgbInit;
     r.fullOpen = colorFlags & CcFullOpen;
@@ -93,7 +93,7 @@ void CdlgEx::ShowFont() {
     initial.underline = Underline;
     initial.strikeOut = StrikeThru;
     initial.color = RGBResult;
-    const auto chosen = platform_.dialogs->chooseFont(hOwner, initial);
+    const auto chosen = platform_.dialogs->chooseFont(owner, initial);
     if (!chosen) {
         cancelled();
         return;
@@ -111,13 +111,13 @@ void CdlgEx::ShowFont() {
 
 void CdlgEx::ShowPrinter() {
     Cancel = false;
-    if (!platform_.dialogs->choosePrinter(hOwner))
+    if (!platform_.dialogs->choosePrinter(owner))
         cancelled();
 }
 
-QString CdlgEx::ShowFolder(const QString& TopFolder) {
+QString CdlgEx::ShowFolder(const QString& topFolder) {
     Cancel = false;
-    if (auto folder = platform_.dialogs->chooseFolder(hOwner, DialogPrompt, TopFolder))
+    if (auto folder = platform_.dialogs->chooseFolder(owner, DialogPrompt, topFolder))
         if (!folder->isEmpty())
             InitDir = *folder;
     return {};
@@ -151,12 +151,13 @@ void CdlgEx::Sound(int freq, int time) {
     platform_.shell->beep(freq, time);
 }
 
-void CdlgEx::MsgBeep(std::uint32_t beeptype) {
-    platform_.shell->messageBeep(beeptype);
+void CdlgEx::MsgBeep(std::uint32_t beepType) {
+    platform_.shell->messageBeep(beepType);
 }
 
-void CdlgEx::writeerror(int number, const QString& name, const QString& sourse) {
-    korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, name, sourse);
+void CdlgEx::writeerror(int number, const QString& description, const QString& procedure) {
+    korvel::writeerror(*platform_.prompts, *platform_.clock, programFolder_, number, description,
+                       procedure);
 }
 
 int CdlgEx::ShowFormat(int, int, int) {

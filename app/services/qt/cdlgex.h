@@ -21,19 +21,19 @@ public:
     // Proportional resizing: record once, then rescale from the resize handler.
     // Controls are those formControls() lists; a LineControl is scaled by its end
     // points, and a control with an int property "RightMargin" (pixels) has it scaled.
-    void InitResize(QWidget* frm, std::optional<int> nWindState = std::nullopt);
-    void ResizeForm(QWidget* frm);
+    void InitResize(QWidget* window, std::optional<int> windowState = std::nullopt);
+    void ResizeForm(QWidget* window);
 
     bool Cancel = false;
     QString Mail;
     QString Url;
     bool CancelError = false;
-    QWidget* hOwner = nullptr;
+    QWidget* owner = nullptr;
     std::int32_t flags = 0;
     QString DialogTitle;
     QString DialogPrompt;
     QString AppName;
-    int hIcon = 0;
+    int icon = 0;
     bool Bold = false;
     QString FontName;
     int FontSize = 0;
@@ -53,20 +53,21 @@ public:
 
     // Opens the desktop's own leave dialog; says so in a message when there is none.
     void ShowShutDown();
-    QString ShowFolder(const QString& TopFolder);
+    QString ShowFolder(const QString& topFolder);
     void ShowOpen();
     void ShowSave();
     void ShowHelp();
     void ShowColor();
     void ShowFont();
     void ShowPrinter();
-    void ShowUrl(QWidget* mhwnd = nullptr);
-    void ShowMail(QWidget* mhwnd = nullptr);
+    void ShowUrl(QWidget* window = nullptr);
+    void ShowMail(QWidget* window = nullptr);
     void Sound(int freq, int time);
-    void MsgBeep(std::uint32_t beeptype);
-    void writeerror(int number, const QString& name, const QString& sourse);
+    void MsgBeep(std::uint32_t beepType);
+    // Shows the failure and appends it to error.txt under the procedure's name.
+    void writeerror(int number, const QString& description, const QString& procedure);
     // Never formats: answers -1, the service's error result.
-    int ShowFormat(int iDrive, int iCapacity, int iFormatType);
+    int ShowFormat(int drive, int capacity, int formatType);
     void ShowFindFiles();
 
     // The request the next file dialog would get; exposed so the mapping can be checked.

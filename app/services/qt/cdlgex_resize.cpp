@@ -73,13 +73,13 @@ std::optional<int> intProperty(const QWidget* w, const char* name) {
 
 } // namespace
 
-void CdlgEx::InitResize(QWidget* frm, std::optional<int> nWindState) {
-    if (!frm)
+void CdlgEx::InitResize(QWidget* window, std::optional<int> windowState) {
+    if (!window)
         return;
-    const bool omitted = !nWindState.has_value();
-    const TwipsPerPixel tpp = twipsPerPixel(frm);
-    const OuterSize outer = outerSize(frm, tpp);
-    const QList<QWidget*> controls = formControls(frm);
+    const bool omitted = !windowState.has_value();
+    const TwipsPerPixel tpp = twipsPerPixel(window);
+    const OuterSize outer = outerSize(window, tpp);
+    const QList<QWidget*> controls = formControls(window);
     const auto n = static_cast<std::size_t>(controls.size());
 
     resize_ = ResizeRecord{};
@@ -91,7 +91,7 @@ void CdlgEx::InitResize(QWidget* frm, std::optional<int> nWindState) {
         table->assign(n, 0);
     skipResize_ = true;
 
-    const double formFont = frm->font().pointSizeF(); // -1 for a pixel-sized font
+    const double formFont = window->font().pointSizeF(); // -1 for a pixel-sized font
     for (std::size_t i = 0; i < n; ++i) {
         const QWidget* c = controls[static_cast<qsizetype>(i)];
         if (const auto* line = qobject_cast<const LineControl*>(c)) {
@@ -113,54 +113,54 @@ void CdlgEx::InitResize(QWidget* frm, std::optional<int> nWindState) {
     }
 
     // A maximized or minimized window refuses a new size; that step is skipped.
-    if (!frm->isMaximized() && !frm->isMinimized()) {
-        const QScreen* screen = frm->screen();
+    if (!window->isMaximized() && !window->isMinimized()) {
+        const QScreen* screen = window->screen();
         if (screen) {
             const QSize s = screen->geometry().size();
             const float screenH = static_cast<float>(s.height() * tpp.y);
             const float screenW = static_cast<float>(s.width() * tpp.x);
             if (omitted) {
-                setOuterHeight(frm, screenH, tpp);
-                setOuterWidth(frm, screenW, tpp);
+                setOuterHeight(window, screenH, tpp);
+                setOuterWidth(window, screenW, tpp);
             } else {
-                const OuterSize now = outerSize(frm, tpp);
-                setOuterHeight(frm, static_cast<float>(now.height) * screenH / 7290.0f, tpp);
-                const OuterSize after = outerSize(frm, tpp);
-                setOuterWidth(frm, static_cast<float>(after.width) * screenW / 9690.0f, tpp);
+                const OuterSize now = outerSize(window, tpp);
+                setOuterHeight(window, static_cast<float>(now.height) * screenH / 7290.0f, tpp);
+                const OuterSize after = outerSize(window, tpp);
+                setOuterWidth(window, static_cast<float>(after.width) * screenW / 9690.0f, tpp);
             }
         }
     }
     skipResize_ = true;
 }
 
-void CdlgEx::ResizeForm(QWidget* frm) {
+void CdlgEx::ResizeForm(QWidget* window) {
     if (skipResize_) {
         skipResize_ = false;
         return;
     }
-    if (!frm || resize_.lastIndex < 0)
+    if (!window || resize_.lastIndex < 0)
         return;
-    const TwipsPerPixel tpp = twipsPerPixel(frm);
-    const bool updates = frm->updatesEnabled();
-    frm->setUpdatesEnabled(false);
+    const TwipsPerPixel tpp = twipsPerPixel(window);
+    const bool updates = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
 
     // Never below half the recorded size. The size just set is the size used,
     // whether or not the window system has confirmed it yet.
-    OuterSize now = outerSize(frm, tpp);
+    OuterSize now = outerSize(window, tpp);
     if (resize_.height / 2.0 > now.height) {
         now.height = resize_.height / 2.0;
-        setOuterHeight(frm, now.height, tpp);
+        setOuterHeight(window, now.height, tpp);
     }
     if (resize_.width / 2.0 > now.width) {
         now.width = resize_.width / 2.0;
-        setOuterWidth(frm, now.width, tpp);
+        setOuterWidth(window, now.width, tpp);
     }
 
     // 400 twips of the height (caption and menu) take no part in the scaling.
     const double v = (resize_.height - 400.0) / (now.height - 400.0);
     const double h = resize_.width / now.width;
 
-    const QList<QWidget*> controls = formControls(frm);
+    const QList<QWidget*> controls = formControls(window);
     const auto last = static_cast<std::size_t>(resize_.lastIndex);
     for (std::size_t i = 0; i <= last && i < static_cast<std::size_t>(controls.size()); ++i) {
         QWidget* c = controls[static_cast<qsizetype>(i)];
@@ -198,7 +198,7 @@ void CdlgEx::ResizeForm(QWidget* frm) {
             if (auto margin = scaled(resize_.rightMargin[i], v))
                 c->setProperty("RightMargin", toPixels(*margin, tpp.x));
     }
-    frm->setUpdatesEnabled(updates);
+    window->setUpdatesEnabled(updates);
 }
 
 } // namespace korvel

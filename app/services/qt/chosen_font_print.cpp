@@ -83,9 +83,9 @@ void printWithChosenFont(CdlgEx& d, const Platform& platform, QWidget* owner, co
     struct OwnerLoan {
         CdlgEx& d;
         QWidget* before;
-        ~OwnerLoan() { d.hOwner = before; }
-    } ownerLoan{d, d.hOwner};
-    d.hOwner = owner;
+        ~OwnerLoan() { d.owner = before; }
+    } ownerLoan{d, d.owner};
+    d.owner = owner;
     d.DialogTitle = PrintFontDialogTitle;
     // Without it a cancelled font dialog would print with the last font all the same.
     d.CancelError = true;

@@ -57,6 +57,8 @@ void QtPrinter::setOutputFileName(const QString& pdfFile) {
 void QtPrinter::requirePrinter() const {
     if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
         return;
+    if (printersInstalled_ && !printersInstalled_())
+        throw printerError();
     if (printer().printerName().isEmpty() && QPrinterInfo::defaultPrinterName().isEmpty())
         throw printerError();
     if (!printer().isValid())

@@ -17,7 +17,9 @@ namespace korvel {
 class QtPrinter : public Printer {
 public:
     // With an output file the job goes to that PDF instead of a printer.
-    // `printersInstalled` answers hasPrinter(); by default it asks the print system.
+    // `printersInstalled` stands for the print system: it answers hasPrinter(), and
+    // when it says no, every use without an output file fails as without a printer.
+    // By default the print system itself is asked.
     explicit QtPrinter(QString pdfFile = {}, std::function<bool()> printersInstalled = {});
     ~QtPrinter() override;
 

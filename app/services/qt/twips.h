@@ -1,4 +1,4 @@
-// Window designs and the settings file speak twips (1/1440 inch); widgets speak
+// Window layouts and the settings file speak twips (1/1440 inch); widgets speak
 // pixels. Convert at the edge with the screen's logical DPI (15 twips a pixel
 // at 96 DPI).
 #pragma once

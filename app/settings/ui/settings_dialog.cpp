@@ -75,7 +75,7 @@ SettingsDialog::SettingsDialog(Program& program, QWidget* parent)
     ui_.build(*this, tpp);
 
     connect(ui_.saveGeometry, &QCheckBox::toggled, this, &SettingsDialog::setSaveGeometry);
-    // The procedure names are the ones error.txt has always shown for these commands.
+    // These procedure names are what error.txt shows for the commands, so they stay.
     connect(ui_.backColourArea, &ClickLabel::clicked, this,
             [this] { guarded("image1_click", [this] { chooseBackColour(); }); });
     connect(ui_.textColourArea, &ClickLabel::clicked, this,
@@ -131,10 +131,11 @@ void SettingsDialog::showRecord() {
     ui_.backColour->setColor(static_cast<std::uint32_t>(s.PaneBackColor));
     ui_.textColour->setColor(static_cast<std::uint32_t>(s.PaneTextColor));
 
-    // A stored flat style shows "Flat"; any other value keeps the design's "3D".
-    if (s.Style3D == False)
+    // A stored flat style shows "Flat", a stored 3-D style "3D"; any other value leaves
+    // the dialog's own choice, "3D".
+    if (s.Style3D == toFlag(false))
         ui_.flatStyle->setChecked(true);
-    else if (s.Style3D == True)
+    else if (s.Style3D == toFlag(true))
         ui_.style3D->setChecked(true);
 
     assignCheck(ui_.autosave, s.AutosaveOn);
@@ -145,12 +146,12 @@ void SettingsDialog::showRecord() {
         ui_.startMinimized->setChecked(true);
     else if (s.StartState == 0)
         ui_.startNormal->setChecked(true);
-    if (s.SaveGeometry == True)
+    if (s.SaveGeometry == toFlag(true))
         ui_.saveGeometry->setChecked(true);
 }
 
 void SettingsDialog::setSaveGeometry(bool on) {
-    program_.settings.SaveGeometry = on ? True : False;
+    program_.settings.SaveGeometry = toFlag(on);
 }
 
 void SettingsDialog::prepareDialogs() {
@@ -159,7 +160,7 @@ void SettingsDialog::prepareDialogs() {
     d.CancelError = true;
     d.DialogTitle = DialogTitleText;
     d.Filter = FilterText;
-    d.hOwner = this;
+    d.owner = this;
 }
 
 void SettingsDialog::chooseColour(ColourSwatch* swatch) {
@@ -221,7 +222,7 @@ void SettingsDialog::save() {
     s.CenterWindow = values::flagForCheckState(ui_.centreWindow->checkState());
     s.PaneBackColor = static_cast<std::int32_t>(ui_.backColour->color());
     s.PaneTextColor = static_cast<std::int32_t>(ui_.textColour->color());
-    s.Style3D = ui_.style3D->isChecked() ? True : False;
+    s.Style3D = toFlag(ui_.style3D->isChecked());
     s.AutosaveOn = values::flagForCheckState(ui_.autosave->checkState());
     s.PaneFontName = values::fixedField(ui_.fontName->text(), values::FontFieldLength);
     s.SavedMark = values::SavedMarkValue;

@@ -55,8 +55,8 @@ QScreen* screenOf(const QWidget* w) {
 void SettingsDialogControls::build(QDialog& dialog, const TwipsPerPixel& tw) {
     dialog.setFixedSize(tw.size(5535, 5925));
     dialog.setBackgroundRole(QPalette::Window);
-    // The design's places were laid out for a narrow 8-point dialog font; a
-    // condensed face keeps the longer captions inside them where the system has one.
+    // The places below are laid out for a narrow 8-point dialog font; a condensed
+    // face keeps the longer captions inside them where the system has one.
     QFont designFont = dialog.font();
     designFont.setPointSize(8);
     designFont.setStretch(QFont::SemiCondensed);

@@ -42,7 +42,7 @@ bool drawnNear(const QImage& image, QPoint at, const QColor& colour) {
 
 } // namespace
 
-TEST(ClockFaceWidget, IsPicture1OfTheDesignSize) {
+TEST(ClockFaceWidget, IsPicture1AndA2295TwipSquare) {
     ClockFace face;
     EXPECT_EQ(face.objectName(), QStringLiteral("Picture1"));
     const int side = int(std::lround(2295.0 * face.logicalDpiX() / 1440));
