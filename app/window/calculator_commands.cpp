@@ -25,12 +25,12 @@ void CalculatorCommands::evaluate() {
     const qsizetype equals = before.indexOf(QLatin1Char('='));
     if (equals >= 0)
         host_.replaceMainTextFrom(static_cast<int>(equals), QString());
-    const EvaluationOutcome outcome = evaluator_.evaluateAnswer(before, degrees());
+    const EvaluationOutcome outcome = evaluator_.evaluate(before, degrees());
     settings_.ConstantCount = static_cast<std::int16_t>(outcome.constantCount);
     if (outcome.ok) {
-        lastAnswer_ = outcome.lastAnswer;
-        host_.replaceMainTextFrom(static_cast<int>(outcome.paneText.size()),
-                                  QLatin1Char('=') + outcome.lastAnswer);
+        lastAnswer_ = outcome.answer;
+        host_.replaceMainTextFrom(static_cast<int>(outcome.expression.size()),
+                                  QLatin1Char('=') + outcome.answer);
         return;
     }
     host_.reportFailure(outcome.failureNumber, outcome.failureDescription,
