@@ -15,7 +15,7 @@ CalculatorCommands::CalculatorCommands(CalculatorHost& host, Evaluator& evaluato
       clipboard_(clipboard), regional_(regional) {}
 
 bool CalculatorCommands::degrees() const {
-    return settings_.AngleMeasure != False;
+    return isOn(settings_.AngleMeasure);
 }
 
 void CalculatorCommands::evaluate() {
@@ -50,12 +50,12 @@ void CalculatorCommands::copyToResults() {
 
 void CalculatorCommands::useDegrees() {
     host_.showAngleMeasure(true);
-    settings_.AngleMeasure = True;
+    settings_.AngleMeasure = toFlag(true);
 }
 
 void CalculatorCommands::useRadians() {
     host_.showAngleMeasure(false);
-    settings_.AngleMeasure = False;
+    settings_.AngleMeasure = toFlag(false);
 }
 
 void CalculatorCommands::solveQuadraticEquation() {
