@@ -96,6 +96,26 @@ TEST_F(PipelineTest, AnswersAndLargeNumbers) {
     }
 }
 
+// The outcome's parts, which the callers write one after the other: the
+// expression is the text before the first "=", the very text when it has none
+// (a long pane is not copied), and the answer comes without the "=".
+TEST_F(PipelineTest, TheOutcomeIsTheExpressionAndTheAnswer) {
+    answerWith(Value::dbl(5));
+    const QString plain = QString(100000, QLatin1Char('1'));
+    auto o = run(plain);
+    EXPECT_TRUE(o.ok);
+    EXPECT_EQ(o.expression.constData(), plain.constData());
+    EXPECT_EQ(o.answer, QStringLiteral("5,0"));
+    o = run(QStringLiteral("2+3=5,0=x"));
+    EXPECT_EQ(o.expression, QStringLiteral("2+3"));
+    EXPECT_EQ(o.answer, QStringLiteral("5,0"));
+    engine.next = {false, {}, {11, u"Division by zero"}};
+    o = run(QStringLiteral("1/0=2"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.expression, QStringLiteral("1/0"));
+    EXPECT_TRUE(o.answer.isEmpty());
+}
+
 TEST_F(PipelineTest, ValuesThatAreNotNumbers) {
     const struct {
         Value value;
