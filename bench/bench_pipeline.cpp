@@ -36,7 +36,7 @@ void BM_Pipeline(benchmark::State& state) {
         const korvel::EvaluationOutcome o = evaluator.evaluate(text, true);
         if (!o.ok)
             state.SkipWithError(o.failureDescription.toStdString().c_str());
-        benchmark::DoNotOptimize(o.paneText.size());
+        benchmark::DoNotOptimize(o.expression.size());
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -72,7 +72,7 @@ void BM_ManyConstants(benchmark::State& state) {
     korvel::Evaluator evaluator(engine, dir.path(), korvel::Regional::russian());
     for (auto _ : state) {
         const korvel::EvaluationOutcome o = evaluator.evaluate(text, false);
-        benchmark::DoNotOptimize(o.paneText.size());
+        benchmark::DoNotOptimize(o.expression.size());
     }
     state.counters["goal_s"] = 0.1;
 }

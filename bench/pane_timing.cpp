@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
     s.PaneFontName = QStringLiteral("DejaVu Sans");
     s.PaneFontSize = 10;
     s.PaneBackColor = 0xFFFFFF;
-    s.Style3D = True;
-    s.CenterWindow = True;
+    s.Style3D = toFlag(true);
+    s.CenterWindow = toFlag(true);
     s.WindowWidth = 600 * 15;
     s.WindowHeight = 400 * 15;
     MainWindow w(program);

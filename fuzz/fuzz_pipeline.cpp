@@ -100,11 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         },
         constants, regional, pane, degrees);
     if (o.ok) {
-        if (!textAnswer && showsNonFinite(o.lastAnswer))
+        if (!textAnswer && showsNonFinite(o.answer))
             __builtin_trap();
-        if (!o.paneText.endsWith(QLatin1Char('=') + o.lastAnswer))
+        if (o.expression.contains(QLatin1Char('=')) || !pane.startsWith(o.expression))
             __builtin_trap();
-    } else if (o.failureNumber == 0 || o.failureDescription.isEmpty() || !o.lastAnswer.isEmpty()) {
+    } else if (o.failureNumber == 0 || o.failureDescription.isEmpty() || !o.answer.isEmpty()) {
         __builtin_trap();
     }
     return 0;

@@ -12,67 +12,69 @@ namespace korvel {
 Evaluator::Evaluator(engine::Engine& engine, QString folder, Regional regional)
     : engine_(engine), folder_(std::move(folder)), regional_(std::move(regional)) {}
 
-EvaluationOutcome Evaluator::evaluate(const QString& paneText, bool degrees) {
-    return evaluatePane([this](std::u16string_view e) { return engine_.eval(e); }, folder_,
-                        regional_, paneText, degrees);
-}
-
-EvaluationOutcome Evaluator::evaluateAnswer(const QString& paneText, bool degrees) {
-    return evaluatePane([this](std::u16string_view e) { return engine_.eval(e); }, folder_,
-                        regional_, paneText, degrees, false);
+EvaluationOutcome Evaluator::evaluate(const QString& text, bool degrees) {
+    return evaluateText([this](std::u16string_view e) { return engine_.eval(e); }, folder_,
+                        regional_, text, degrees);
 }
 
 namespace {
 
-// The pipeline after `read` has given the constants; a read that fails ends it
-// with the pane cut at the first "=".
+// Called in a catch block: the exception in flight, a Failure or running out
+// of memory, as the failure in `out`; any other goes on up.
+void takeFailure(EvaluationOutcome& out) {
+    try {
+        throw;
+    } catch (const Failure& f) {
+        out.failureNumber = f.number;
+        out.failureDescription = f.description;
+    } catch (const std::bad_alloc&) {
+        out.failureNumber = 7;
+        out.failureDescription = QStringLiteral("Out of memory");
+    }
+    out.ok = false;
+}
+
+// The evaluation after `read` has given the constants; a read that fails ends it
+// with the text cut at the first "=".
 template <class Read>
 EvaluationOutcome evaluateAfterReading(const EngineCall& eval, Read read, const Regional& regional,
-                                       const QString& paneText, bool degrees, bool appendAnswer) {
+                                       const QString& text, bool degrees) {
     EvaluationOutcome failed;
     try {
-        return evaluateWithConstants(eval, read(), regional, paneText, degrees, appendAnswer);
-    } catch (const Failure& f) {
-        failed.failureNumber = f.number;
-        failed.failureDescription = f.description;
-    } catch (const std::bad_alloc&) {
-        failed.failureNumber = 7;
-        failed.failureDescription = QStringLiteral("Out of memory");
+        return evaluateWithConstants(eval, read(), regional, text, degrees);
+    } catch (...) {
+        takeFailure(failed);
     }
-    failed.paneText = cutAtEquals(paneText);
+    failed.expression = cutAtEquals(text);
     return failed;
 }
 
 } // namespace
 
-EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees,
-                               bool appendAnswer) {
+EvaluationOutcome evaluateText(const EngineCall& eval, const QString& folder,
+                               const Regional& regional, const QString& text, bool degrees) {
     return evaluateAfterReading(
-        eval, [&] { return ConstantsFile(folder).readAll(); }, regional, paneText, degrees,
-        appendAnswer);
+        eval, [&] { return ConstantsFile(folder).readAll(); }, regional, text, degrees);
 }
 
-EvaluationOutcome evaluatePane(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
-                               const Regional& regional, const QString& paneText, bool degrees,
-                               bool appendAnswer) {
+EvaluationOutcome evaluateText(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
+                               const Regional& regional, const QString& text, bool degrees) {
     return evaluateAfterReading(
         eval, [&]() -> const std::vector<Constant>& { return cache.constants(lookAtFile); },
-        regional, paneText, degrees, appendAnswer);
+        regional, text, degrees);
 }
 
 EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
                                         const std::vector<Constant>& constants,
-                                        const Regional& regional, const QString& paneText,
-                                        bool degrees, bool appendAnswer) {
+                                        const Regional& regional, const QString& text,
+                                        bool degrees) {
     EvaluationOutcome out;
-    const QString cut = cutAtEquals(paneText);
-    out.paneText = cut;
+    out.expression = cutAtEquals(text);
     out.constantCount = static_cast<int>(constants.size());
     try {
         // Each step hands its input back when it changes nothing, so a plain long
         // expression reaches the engine without a single copy.
-        QString expression = replaceNames(cut, constants, regional);
+        QString expression = replaceNames(out.expression, constants, regional);
         if (degrees)
             expression = convertDegrees(expression);
         expression = expandFactorialsAndPoints(expression);
@@ -83,20 +85,10 @@ EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
         if (!result.ok)
             throw Failure(result.error.number, QString::fromStdU16String(result.error.description));
 
-        QString answer = formatAnswer(result.value, regional);
-        answer = largeNumberForm(answer, regional);
+        out.answer = largeNumberForm(formatAnswer(result.value, regional), regional);
         out.ok = true;
-        out.lastAnswer = answer;
-        if (appendAnswer)
-            out.paneText = cut + QLatin1Char('=') + answer;
-    } catch (const Failure& f) {
-        out.ok = false;
-        out.failureNumber = f.number;
-        out.failureDescription = f.description;
-    } catch (const std::bad_alloc&) {
-        out.ok = false;
-        out.failureNumber = 7;
-        out.failureDescription = QStringLiteral("Out of memory");
+    } catch (...) {
+        takeFailure(out);
     }
     return out;
 }

@@ -1,4 +1,6 @@
-// "Вычислить": cut the old answer, rewrite the expression, evaluate, format, append.
+// "Вычислить": cut the old answer, rewrite the expression, evaluate, format.
+// The result comes back in parts; the caller writes the pane (or a line) as
+// `expression`, "=" and `answer`, so a long expression is never copied for that.
 #pragma once
 
 #include "calc/constants_file.h"
@@ -14,8 +16,8 @@ namespace korvel {
 
 struct EvaluationOutcome {
     bool ok = false;
-    QString paneText;   // the new main pane; on failure the pane as cut at the first "="
-    QString lastAnswer; // empty on failure (the caller keeps its previous one)
+    QString expression; // the text before the first "=", which the pane keeps, failed or not
+    QString answer;     // empty on failure (the caller keeps its previous one)
     int failureNumber = 0;
     QString failureDescription;
     int constantCount = 0; // count read from constants.calc
@@ -24,33 +26,29 @@ struct EvaluationOutcome {
 // The engine's Eval as the pipeline calls it (a seam for tests).
 using EngineCall = std::function<engine::EvalResult(std::u16string_view)>;
 
-// Steps from the cut at "=" to the appended answer, with `eval` as the engine.
-// With `appendAnswer` false, paneText stays the cut text even on success: the
-// caller writes it, "=" and lastAnswer itself and no long text is copied for that.
-EvaluationOutcome evaluatePane(const EngineCall& eval, const QString& folder,
-                               const Regional& regional, const QString& paneText, bool degrees,
-                               bool appendAnswer = true);
+// Evaluates `text` with `eval` as the engine and the constants read from
+// constants.calc in `folder`.
+EvaluationOutcome evaluateText(const EngineCall& eval, const QString& folder,
+                               const Regional& regional, const QString& text, bool degrees);
 
 class ConstantsCache;
 
 // The same with the constants from `cache`, which reads the file again only when
 // it has changed (looking at it only when `lookAtFile`, see ConstantsCache).
-EvaluationOutcome evaluatePane(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
-                               const Regional& regional, const QString& paneText, bool degrees,
-                               bool appendAnswer = true);
+EvaluationOutcome evaluateText(const EngineCall& eval, ConstantsCache& cache, bool lookAtFile,
+                               const Regional& regional, const QString& text, bool degrees);
 
 // The same with the constants already read (the constants file is not touched).
 EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
                                         const std::vector<Constant>& constants,
-                                        const Regional& regional, const QString& paneText,
-                                        bool degrees, bool appendAnswer = true);
+                                        const Regional& regional, const QString& text,
+                                        bool degrees);
 
+// evaluateText with one engine and the program folder's constants.
 class Evaluator {
 public:
     Evaluator(engine::Engine& engine, QString folder, Regional regional);
-    EvaluationOutcome evaluate(const QString& paneText, bool degrees);
-    // As evaluate, with paneText left as the cut text (see evaluatePane).
-    EvaluationOutcome evaluateAnswer(const QString& paneText, bool degrees);
+    EvaluationOutcome evaluate(const QString& text, bool degrees);
 
 private:
     engine::Engine& engine_;

@@ -118,14 +118,14 @@ int runPipeline(const QStringList& expressions, bool degrees) {
     bool failed = false;
     const bool interactive = isatty(STDIN_FILENO) || isatty(STDOUT_FILENO);
     auto run = [&](const QString& expression, bool newInput) {
-        // The pane is written as its cut text, "=" and the answer, so a long line
-        // is never copied whole for the output.
+        // The line is written as its expression, "=" and the answer, so a long
+        // line is never copied whole for the output.
         const EvaluationOutcome o =
-            evaluatePane(call, constants, newInput, regional, expression, degrees, false);
+            evaluateText(call, constants, newInput, regional, expression, degrees);
         if (o.ok) {
-            out.put(o.paneText);
+            out.put(o.expression);
             out.put('=');
-            out.put(o.lastAnswer);
+            out.put(o.answer);
             out.put('\n');
         } else {
             failed = true;

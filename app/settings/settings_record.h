@@ -10,17 +10,15 @@ namespace korvel {
 
 // A yes/no setting as the record stores it: -1 for yes, 0 for no.
 using Flag = std::int16_t;
-inline constexpr Flag True = -1;
-inline constexpr Flag False = 0;
 
 constexpr Flag toFlag(bool on) {
-    return on ? True : False;
+    return on ? Flag(-1) : Flag(0);
 }
 
 // Any stored value but 0 says yes. A setting that takes only -1 for yes (or tells
 // other values apart) compares with toFlag(true) instead.
 constexpr bool isOn(Flag flag) {
-    return flag != False;
+    return flag != 0;
 }
 
 struct SettingsRecord {

@@ -15,7 +15,7 @@ CalculatorCommands::CalculatorCommands(CalculatorHost& host, Evaluator& evaluato
       clipboard_(clipboard), regional_(regional) {}
 
 bool CalculatorCommands::degrees() const {
-    return settings_.AngleMeasure != False;
+    return isOn(settings_.AngleMeasure);
 }
 
 void CalculatorCommands::evaluate() {
@@ -25,12 +25,12 @@ void CalculatorCommands::evaluate() {
     const qsizetype equals = before.indexOf(QLatin1Char('='));
     if (equals >= 0)
         host_.replaceMainTextFrom(static_cast<int>(equals), QString());
-    const EvaluationOutcome outcome = evaluator_.evaluateAnswer(before, degrees());
+    const EvaluationOutcome outcome = evaluator_.evaluate(before, degrees());
     settings_.ConstantCount = static_cast<std::int16_t>(outcome.constantCount);
     if (outcome.ok) {
-        lastAnswer_ = outcome.lastAnswer;
-        host_.replaceMainTextFrom(static_cast<int>(outcome.paneText.size()),
-                                  QLatin1Char('=') + outcome.lastAnswer);
+        lastAnswer_ = outcome.answer;
+        host_.replaceMainTextFrom(static_cast<int>(outcome.expression.size()),
+                                  QLatin1Char('=') + outcome.answer);
         return;
     }
     host_.reportFailure(outcome.failureNumber, outcome.failureDescription,
@@ -50,12 +50,12 @@ void CalculatorCommands::copyToResults() {
 
 void CalculatorCommands::useDegrees() {
     host_.showAngleMeasure(true);
-    settings_.AngleMeasure = True;
+    settings_.AngleMeasure = toFlag(true);
 }
 
 void CalculatorCommands::useRadians() {
     host_.showAngleMeasure(false);
-    settings_.AngleMeasure = False;
+    settings_.AngleMeasure = toFlag(false);
 }
 
 void CalculatorCommands::solveQuadraticEquation() {

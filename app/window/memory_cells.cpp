@@ -35,7 +35,7 @@ void MemoryCells::remove(int cell) {
 void MemoryCells::writeTo(SettingsRecord& record) const {
     record.FilledCount = static_cast<std::uint8_t>(filledCount_);
     for (int cell = 1; cell <= Count; ++cell)
-        record.FilledFlags[index(cell)] = filled(cell) ? True : False;
+        record.FilledFlags[index(cell)] = toFlag(filled(cell));
 }
 
 } // namespace korvel

@@ -6,8 +6,8 @@
 
 namespace korvel {
 
-// The argument text as the program has always seen it: everything after the
-// program's name, arguments separated by single blanks, quotes kept as given.
+// The argument text: everything after the program's name, arguments separated
+// by single blanks, quotes kept as given.
 QString argumentText(const QStringList& arguments);
 
 // True when the argument text names the settings file: the first 12 of its last

@@ -9,7 +9,7 @@ void TrayBehaviour::applyMinimizeRule() {
     if (!host_.windowMinimized() || minimizeRuleDone_)
         return;
     minimizeRuleDone_ = true;
-    if (settings_.AlwaysTray == False)
+    if (!isOn(settings_.AlwaysTray))
         return;
     if (!iconShown_)
         iconShown_ = host_.createTrayIcon();

@@ -10,9 +10,10 @@
 
 namespace korvel {
 
-// Design size of the main window, and the smallest size it may have (twips).
-inline constexpr int MainWindowDesignWidth = 4800;
-inline constexpr int MainWindowDesignHeight = 2295;
+// The main window's size until the settings size it, and the smallest size it
+// may have (twips).
+inline constexpr int MainWindowInitialWidth = 4800;
+inline constexpr int MainWindowInitialHeight = 2295;
 inline constexpr int MainWindowMinimumWidth = 4890;
 inline constexpr int MainWindowMinimumHeight = 2940;
 

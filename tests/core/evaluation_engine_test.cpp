@@ -1,6 +1,7 @@
 // The whole evaluation with the real expression engine.
 #include "calc/constants_file.h"
 #include "calc/evaluation.h"
+#include "pane_after.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,9 @@ TEST_F(EvaluationTest, MainPaneBeforeAndAfter) {
     for (const auto& c : cases) {
         const auto comma = run(QString::fromUtf8(c.before), c.degrees);
         EXPECT_TRUE(comma.ok) << c.before << ": " << comma.failureDescription.toStdString();
-        EXPECT_EQ(comma.paneText, QString::fromUtf8(c.comma)) << c.before;
+        EXPECT_EQ(paneAfter(comma), QString::fromUtf8(c.comma)) << c.before;
         const auto point = run(QString::fromUtf8(c.before), c.degrees, Regional::english());
-        EXPECT_EQ(point.paneText, QString::fromUtf8(c.point)) << c.before;
+        EXPECT_EQ(paneAfter(point), QString::fromUtf8(c.point)) << c.before;
     }
 }
 
@@ -74,8 +75,8 @@ TEST_F(EvaluationTest, FailuresKeepTheCutPane) {
         EXPECT_FALSE(o.ok) << c.before;
         EXPECT_EQ(o.failureNumber, c.number) << c.before;
         EXPECT_EQ(o.failureDescription, QString::fromUtf8(c.description)) << c.before;
-        EXPECT_EQ(o.paneText, QString::fromUtf8(c.pane));
-        EXPECT_TRUE(o.lastAnswer.isEmpty());
+        EXPECT_EQ(paneAfter(o), QString::fromUtf8(c.pane));
+        EXPECT_TRUE(o.answer.isEmpty());
     }
     // A syntax error comes back with the engine's own number.
     const auto bad = run(QStringLiteral("2+"), false);
@@ -107,7 +108,7 @@ TEST_F(EvaluationTest, AnswersPastTheDoubleRangeFailWithOverflow) {
             const auto o = run(pane, false, r);
             EXPECT_FALSE(o.ok) << pane.left(40).toStdString();
             EXPECT_EQ(o.failureNumber, 6) << pane.left(40).toStdString();
-            EXPECT_EQ(o.paneText, pane);
+            EXPECT_EQ(paneAfter(o), pane);
         }
     }
 }
@@ -116,26 +117,26 @@ TEST_F(EvaluationTest, ConstantsInAnyCase) {
     ConstantsFile file(dir.path());
     file.append({QStringLiteral("pi"), 3.1415926, QStringLiteral("число пи")});
     auto o = run(QStringLiteral("2*PI"), false);
-    EXPECT_EQ(o.paneText, QStringLiteral("2*PI=6,2832"));
-    EXPECT_EQ(o.lastAnswer, QStringLiteral("6,2832"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2*PI=6,2832"));
+    EXPECT_EQ(o.answer, QStringLiteral("6,2832"));
     EXPECT_EQ(o.constantCount, 1);
     o = run(QStringLiteral("2*PI"), false, Regional::english());
-    EXPECT_EQ(o.paneText, QStringLiteral("2*PI=6.2832"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2*PI=6.2832"));
     // "s" also replaces the s of sin: the engine then sees 2in(1).
     file.append({QStringLiteral("s"), 2, {}});
     o = run(QStringLiteral("sin(1)"), false);
     EXPECT_FALSE(o.ok);
-    EXPECT_EQ(o.paneText, QStringLiteral("sin(1)"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("sin(1)"));
     EXPECT_EQ(o.constantCount, 2);
 }
 
 TEST_F(EvaluationTest, EmptyPaneAndRepeatedEvaluation) {
     const auto empty = run(QString(), false);
     EXPECT_TRUE(empty.ok);
-    EXPECT_EQ(empty.paneText, QStringLiteral("=0,0"));
+    EXPECT_EQ(paneAfter(empty), QStringLiteral("=0,0"));
     auto o = run(QStringLiteral("2^10"), false);
-    o = run(o.paneText, false);
-    EXPECT_EQ(o.paneText, QStringLiteral("2^10=1024,0"));
+    o = run(paneAfter(o), false);
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2^10=1024,0"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "calc/constants_file.h"
 #include "calc/evaluation.h"
 #include "core_files.h"
+#include "pane_after.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     ScriptedEngine engine;
     EvaluationOutcome run(const QString& pane, bool degrees = false,
                           const Regional& regional = Regional::russian()) {
-        return evaluatePane(engine.call(), dir.path(), regional, pane, degrees);
+        return evaluateText(engine.call(), dir.path(), regional, pane, degrees);
     }
     void answerWith(Value v) { engine.next = {true, std::move(v), {}}; }
 };
@@ -88,11 +89,31 @@ TEST_F(PipelineTest, AnswersAndLargeNumbers) {
     for (const auto& c : cases) {
         answerWith(Value::dbl(c.value));
         const auto comma = run(QStringLiteral("x=old"));
-        EXPECT_EQ(comma.paneText, QStringLiteral("x=") + QString::fromUtf8(c.comma)) << c.value;
-        EXPECT_EQ(comma.lastAnswer, QString::fromUtf8(c.comma));
+        EXPECT_EQ(paneAfter(comma), QStringLiteral("x=") + QString::fromUtf8(c.comma)) << c.value;
+        EXPECT_EQ(comma.answer, QString::fromUtf8(c.comma));
         const auto point = run(QStringLiteral("x"), false, Regional::english());
-        EXPECT_EQ(point.lastAnswer, QString::fromUtf8(c.point)) << c.value;
+        EXPECT_EQ(point.answer, QString::fromUtf8(c.point)) << c.value;
     }
+}
+
+// The outcome's parts, which the callers write one after the other: the
+// expression is the text before the first "=", the very text when it has none
+// (a long pane is not copied), and the answer comes without the "=".
+TEST_F(PipelineTest, TheOutcomeIsTheExpressionAndTheAnswer) {
+    answerWith(Value::dbl(5));
+    const QString plain = QString(100000, QLatin1Char('1'));
+    auto o = run(plain);
+    EXPECT_TRUE(o.ok);
+    EXPECT_EQ(o.expression.constData(), plain.constData());
+    EXPECT_EQ(o.answer, QStringLiteral("5,0"));
+    o = run(QStringLiteral("2+3=5,0=x"));
+    EXPECT_EQ(o.expression, QStringLiteral("2+3"));
+    EXPECT_EQ(o.answer, QStringLiteral("5,0"));
+    engine.next = {false, {}, {11, u"Division by zero"}};
+    o = run(QStringLiteral("1/0=2"));
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.expression, QStringLiteral("1/0"));
+    EXPECT_TRUE(o.answer.isEmpty());
 }
 
 TEST_F(PipelineTest, ValuesThatAreNotNumbers) {
@@ -118,15 +139,15 @@ TEST_F(PipelineTest, ValuesThatAreNotNumbers) {
         answerWith(c.value);
         const auto o = run(QStringLiteral("v"));
         EXPECT_TRUE(o.ok);
-        EXPECT_EQ(o.lastAnswer, QString::fromUtf8(c.answer)) << c.answer;
+        EXPECT_EQ(o.answer, QString::fromUtf8(c.answer)) << c.answer;
     }
     answerWith(Value::null());
     const auto o = run(QStringLiteral("null=1"));
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.failureNumber, 94);
     EXPECT_EQ(o.failureDescription, QStringLiteral("Invalid use of Null"));
-    EXPECT_EQ(o.paneText, QStringLiteral("null"));
-    EXPECT_TRUE(o.lastAnswer.isEmpty());
+    EXPECT_EQ(paneAfter(o), QStringLiteral("null"));
+    EXPECT_TRUE(o.answer.isEmpty());
 }
 
 TEST_F(PipelineTest, FailuresLeaveTheCutPane) {
@@ -136,7 +157,7 @@ TEST_F(PipelineTest, FailuresLeaveTheCutPane) {
         EXPECT_FALSE(o.ok) << pane;
         EXPECT_EQ(o.failureNumber, -1);
         EXPECT_EQ(o.failureDescription, QStringLiteral("Factorial error"));
-        EXPECT_EQ(o.paneText, QString::fromUtf8(pane).section(QLatin1Char('='), 0, 0));
+        EXPECT_EQ(paneAfter(o), QString::fromUtf8(pane).section(QLatin1Char('='), 0, 0));
         EXPECT_TRUE(engine.seen.empty());
     }
     engine.next = {false, {}, {11, u"Division by zero"}};
@@ -144,7 +165,7 @@ TEST_F(PipelineTest, FailuresLeaveTheCutPane) {
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.failureNumber, 11);
     EXPECT_EQ(o.failureDescription, QStringLiteral("Division by zero"));
-    EXPECT_EQ(o.paneText, QStringLiteral("1/0"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("1/0"));
     engine.next = {false, {}, {-2147467259, u"Unspecified error"}};
     o = run(QStringLiteral("x"));
     EXPECT_EQ(o.failureNumber, -2147467259);
@@ -156,9 +177,9 @@ TEST_F(PipelineTest, ConstantsFileProblemsFailThePipeline) {
     const auto o = run(QStringLiteral("2+3=5,0"));
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.failureNumber, 6);
-    EXPECT_EQ(o.paneText, QStringLiteral("2+3"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2+3"));
     EXPECT_TRUE(engine.seen.empty());
-    const auto missing = evaluatePane(engine.call(), dir.filePath(QStringLiteral("nope")),
+    const auto missing = evaluateText(engine.call(), dir.filePath(QStringLiteral("nope")),
                                       Regional::russian(), QStringLiteral("1"), false);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.failureNumber, 76);
@@ -177,7 +198,7 @@ TEST_F(PipelineTest, AdversarialConstantsFileFailsWithOutOfStringSpace) {
     EXPECT_FALSE(o.ok);
     EXPECT_EQ(o.failureNumber, 14);
     EXPECT_EQ(o.failureDescription, QStringLiteral("Out of string space"));
-    EXPECT_EQ(o.paneText, QStringLiteral("2+3*4"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2+3*4"));
     EXPECT_TRUE(engine.seen.empty());
 }
 
@@ -185,7 +206,7 @@ TEST_F(PipelineTest, EmptyPaneCreatesTheConstantsFile) {
     answerWith(Value::empty());
     const auto o = run(QString());
     EXPECT_TRUE(o.ok);
-    EXPECT_EQ(o.paneText, QStringLiteral("=0,0"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("=0,0"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("constants.calc"))));
     EXPECT_EQ(o.constantCount, 0);
 }

@@ -6,6 +6,7 @@
 #include "calc/evaluation.h"
 #include "core_files.h"
 #include "fakes/fake_platform.h"
+#include "pane_after.h"
 #include "services/error_log.h"
 #include "services/record_file.h"
 #include "settings/settings_file.h"
@@ -95,7 +96,7 @@ TEST_F(OddFilesTest, RecordFilesThatAreNoRegularFilesFailWith75) {
         EXPECT_EQ(failureOf([&] { constants.readCount(); }), 75);
         EXPECT_EQ(failureOf([&] { constants.append({QStringLiteral("pi"), 3.14, {}}); }), 75);
         EXPECT_EQ(failureOf([&] { constants.remove(QStringLiteral("pi")); }), 75);
-        const EvaluationOutcome o = evaluatePane(engine, f, russian, QStringLiteral("2+3"), false);
+        const EvaluationOutcome o = evaluateText(engine, f, russian, QStringLiteral("2+3"), false);
         EXPECT_FALSE(o.ok);
         EXPECT_EQ(o.failureNumber, 75);
         // Nothing was put in their place.
@@ -160,9 +161,9 @@ TEST_F(OddFilesTest, SparseFilesOfGigabytesAreReadOnlyAsFarAsTheirRecords) {
         return engine::EvalResult{true, engine::Value::dbl(6.2831852), {}};
     };
     const EvaluationOutcome o =
-        evaluatePane(echo, dir.path(), Regional::russian(), QStringLiteral("2*PI"), false);
+        evaluateText(echo, dir.path(), Regional::russian(), QStringLiteral("2*PI"), false);
     EXPECT_TRUE(o.ok) << o.failureDescription.toStdString();
-    EXPECT_EQ(o.paneText, QStringLiteral("2*PI=6,2832"));
+    EXPECT_EQ(paneAfter(o), QStringLiteral("2*PI=6,2832"));
 
     // A removal keeps the records a count can reach and drops the rest.
     EXPECT_TRUE(constants.remove(QStringLiteral("pi")));

@@ -273,28 +273,28 @@ TEST_F(SettingsFileTest, MissingFileIsCreatedEmptyAndReadsAsZeros) {
 
 TEST_F(SettingsFileTest, ByteLayout) {
     SettingsRecord r;
-    r.SaveGeometry = True;
+    r.SaveGeometry = toFlag(true);
     r.ConstantCount = 3;
     r.PaneFontName = QStringLiteral("Arial");
     r.AutosavePeriod = 600;
     r.AutosaveTicks = 7;
     r.DocumentPath = UntitledDocument;
     r.FilledCount = 2;
-    r.FilledFlags[0] = True;
-    r.FilledFlags[8] = True;
-    r.AngleMeasure = True;
+    r.FilledFlags[0] = toFlag(true);
+    r.FilledFlags[8] = toFlag(true);
+    r.AngleMeasure = toFlag(true);
     r.WindowHeight = 9000;
     r.WindowWidth = 900 * 15;
-    r.CenterWindow = True;
+    r.CenterWindow = toFlag(true);
     r.PaneBackColor = 0x00FFFFFF;
     r.PaneTextColor = 0x00123456;
-    r.Style3D = True;
-    r.AutosaveOn = True;
+    r.Style3D = toFlag(true);
+    r.AutosaveOn = toFlag(true);
     r.SavedMark = 123;
     r.WindowLeft = -150;
     r.WindowTop = 1500;
     r.PaneFontSize = 12;
-    r.AlwaysTray = True;
+    r.AlwaysTray = toFlag(true);
     r.StartState = 2;
     writeSettings(folder(), r);
     const QByteArray b = fileBytes(path("options.calc"));

@@ -34,7 +34,7 @@ TEST(SettingsRoundTrip, CtrlF6ThenSaveRestylesThePanesAndWritesOptionsCalc) {
     ProgramWindows windows(program, [] {});
     program.settings = usableSettings();
     program.settings.PaneFontSize = 10;
-    program.settings.Style3D = True;
+    program.settings.Style3D = toFlag(true);
     windows.showMainWindow();
     MainWindow* main = windows.mainWindow();
     ASSERT_NE(main, nullptr);
@@ -70,11 +70,11 @@ TEST(SettingsRoundTrip, CtrlF6ThenSaveRestylesThePanesAndWritesOptionsCalc) {
     ASSERT_GT(bytes.size(), 358);
     EXPECT_EQ(static_cast<unsigned char>(bytes[358]), 14u);  // font size
     EXPECT_EQ(static_cast<unsigned char>(bytes[353]), 123u); // saved by the dialog
-    EXPECT_EQ(bytes[349], '\0');                             // Style3D False, low byte
+    EXPECT_EQ(bytes[349], '\0');                             // Style3D off, low byte
     EXPECT_EQ(bytes[350], '\0');
     const SettingsRecord stored = readSettings(home.path());
     EXPECT_EQ(stored.PaneFontSize, 14);
-    EXPECT_EQ(stored.Style3D, False);
+    EXPECT_EQ(stored.Style3D, toFlag(false));
     EXPECT_EQ(stored.PaneBackColor, program.settings.PaneBackColor);
     EXPECT_EQ(stored.PaneTextColor, program.settings.PaneTextColor);
 }

@@ -147,7 +147,7 @@ TEST_F(DarkPalette, TheWindowsOfThePaletteFollowIt) {
 // The frames' captions stand on the colours the settings give the frames: the
 // pane colour when flat, the button colour in 3-D, on white panes either way.
 TEST_F(DarkPalette, FrameCaptionsReadOnTheFramesTheSettingsColour) {
-    for (const std::int16_t style3D : {False, True}) {
+    for (const std::int16_t style3D : {toFlag(false), toFlag(true)}) {
         SCOPED_TRACE(style3D);
         SettingsRecord s = usableSettings();
         s.Style3D = style3D;
@@ -155,7 +155,7 @@ TEST_F(DarkPalette, FrameCaptionsReadOnTheFramesTheSettingsColour) {
         for (QGroupBox* frame : {mainFrame(w), resultsFrame(w)}) {
             const QColor back = frame->palette().color(QPalette::Window);
             EXPECT_EQ(back,
-                      style3D == False ? QColor(Qt::white) : darkPalette().color(QPalette::Button));
+                      !isOn(style3D) ? QColor(Qt::white) : darkPalette().color(QPalette::Button));
             EXPECT_GE(contrastRatio(frame->palette().color(QPalette::WindowText), back), 3.0);
             EXPECT_GE(contrastRatio(frame->palette().color(QPalette::Text), back), 3.0);
         }

@@ -132,13 +132,13 @@ TEST_F(Evaluation, AngleCommandsKeepMarksAndMeasureInStep) {
     trigger("mnudeg");
     EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
     EXPECT_FALSE(menuItem(w, "mnurad")->isChecked());
-    EXPECT_EQ(program->settings.AngleMeasure, True);
+    EXPECT_EQ(program->settings.AngleMeasure, toFlag(true));
     trigger("mnudeg"); // choosing it again keeps it checked
     EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
     trigger("mnurad");
     EXPECT_TRUE(menuItem(w, "mnurad")->isChecked());
     EXPECT_FALSE(menuItem(w, "mnudeg")->isChecked());
-    EXPECT_EQ(program->settings.AngleMeasure, False);
+    EXPECT_EQ(program->settings.AngleMeasure, toFlag(false));
     evaluate(QStringLiteral("sin(30)"));
     EXPECT_EQ(w.mainText(), QStringLiteral("sin(30)=-0,988"));
 }

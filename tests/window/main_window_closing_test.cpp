@@ -126,7 +126,7 @@ TEST_F(Closing, ABlankPaneAsksOnlyTheExitQuestion) {
 
 TEST_F(Closing, AfterTheQuestionsAreSkippedNothingIsAskedOrStored) {
     SettingsRecord s = usableSettings();
-    s.SaveGeometry = True;
+    s.SaveGeometry = toFlag(true);
     mainWindow(s);
     program->SkipExitQuestions = true;
     EXPECT_TRUE(tryClose());
@@ -138,8 +138,8 @@ class GeometryOnClosing : public Closing {
 protected:
     MainWindow& geometryWindow() {
         SettingsRecord s = usableSettings();
-        s.SaveGeometry = True;
-        s.CenterWindow = False;
+        s.SaveGeometry = toFlag(true);
+        s.CenterWindow = toFlag(false);
         s.WindowLeft = 50 * 15;
         s.WindowTop = 60 * 15;
         s.WindowWidth = 640 * 15;

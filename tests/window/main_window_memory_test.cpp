@@ -65,8 +65,8 @@ TEST_F(MemoryCellsMenu, StoringFillsTheNextCellThroughTheClipboard) {
     EXPECT_TRUE(enabled(1));
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("2+3"));
     EXPECT_EQ(program->settings.FilledCount, 1);
-    EXPECT_EQ(program->settings.FilledFlags[0], True);
-    EXPECT_EQ(program->settings.FilledFlags[1], False);
+    EXPECT_EQ(program->settings.FilledFlags[0], toFlag(true));
+    EXPECT_EQ(program->settings.FilledFlags[1], toFlag(false));
     // An ampersand is shown as it is, not as a mnemonic.
     store(QStringLiteral("a&b"));
     EXPECT_EQ(form->cells().caption(2), QStringLiteral("№2 - a&b"));
@@ -110,7 +110,7 @@ TEST_F(MemoryCellsMenu, DeletingMovesTheLaterCellsUp) {
     EXPECT_EQ(caption(3), QStringLiteral("№3 - None"));
     EXPECT_FALSE(enabled(3));
     EXPECT_EQ(program->settings.FilledCount, 2);
-    EXPECT_EQ(program->settings.FilledFlags[2], False);
+    EXPECT_EQ(program->settings.FilledFlags[2], toFlag(false));
     store(QStringLiteral("dd"));
     EXPECT_EQ(caption(3), QStringLiteral("№3 - dd"));
 }

@@ -1,5 +1,5 @@
 // The menu bar as the user sees it: every item, caption, shortcut, separator and
-// design check mark, and the pop-up menu that never stands in the bar.
+// initial check mark, and the pop-up menu that never stands in the bar.
 #include "window_fixture.h"
 
 #include <QMenu>

@@ -193,8 +193,8 @@ TEST_F(SettingsApplication, AppliesFontColoursStyleAndGeometry) {
     s.PaneBackColor = 0x00FF8040; // blue 0xFF, green 0x80, red 0x40
     s.PaneTextColor = 0x000000FF;
     s.PaneFontName = QStringLiteral("  DejaVu Serif").leftJustified(50);
-    s.Style3D = False;
-    s.CenterWindow = False;
+    s.Style3D = toFlag(false);
+    s.CenterWindow = toFlag(false);
     s.WindowLeft = 1500;
     s.WindowTop = 3000;
     s.WindowWidth = 9000;
@@ -217,21 +217,21 @@ TEST_F(SettingsApplication, AppliesFontColoursStyleAndGeometry) {
 TEST_F(SettingsApplication, ALaterApplicationKeepsTheAngleMeasure) {
     MainWindow& w = mainWindow();
     action(&w, "mnudeg")->trigger();
-    EXPECT_EQ(program->settings.AngleMeasure, True);
+    EXPECT_EQ(program->settings.AngleMeasure, toFlag(true));
     w.startSettingsApplication();
     EXPECT_TRUE(settingsTimer(w)->isActive());
     w.applySettingsNow();
     EXPECT_FALSE(settingsTimer(w)->isActive());
-    EXPECT_EQ(program->settings.AngleMeasure, True);
+    EXPECT_EQ(program->settings.AngleMeasure, toFlag(true));
     EXPECT_TRUE(menuItem(w, "mnudeg")->isChecked());
     EXPECT_FALSE(menuItem(w, "mnurad")->isChecked());
 }
 
 TEST_F(SettingsApplication, TheFirstApplicationSetsRadians) {
     SettingsRecord s = usableSettings();
-    s.AngleMeasure = True; // as the last run left the file: never read back
+    s.AngleMeasure = toFlag(true); // as the last run left the file: never read back
     MainWindow& w = mainWindow(s);
-    EXPECT_EQ(program->settings.AngleMeasure, False);
+    EXPECT_EQ(program->settings.AngleMeasure, toFlag(false));
     EXPECT_TRUE(menuItem(w, "mnurad")->isChecked());
     EXPECT_FALSE(w.degrees());
 }

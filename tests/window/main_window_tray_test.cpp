@@ -54,7 +54,7 @@ protected:
 
     static SettingsRecord traySettings() {
         SettingsRecord s = usableSettings();
-        s.AlwaysTray = True;
+        s.AlwaysTray = toFlag(true);
         return s;
     }
 
@@ -93,7 +93,7 @@ using Autosave = TrayWindow;
 
 SettingsRecord autosaveEvery(int seconds) {
     SettingsRecord s = usableSettings();
-    s.AutosaveOn = True;
+    s.AutosaveOn = toFlag(true);
     s.AutosavePeriod = static_cast<std::int16_t>(seconds);
     return s;
 }
@@ -193,7 +193,7 @@ TEST_F(Autosave, TicksWhileItsOwnDialogOrBoxIsOpenDoNotCount) {
 }
 
 TEST_F(Autosave, APeriodOfZeroOrAutosaveOffNeverSaves) {
-    for (const auto& [on, period] : {std::pair{True, 0}, std::pair{False, 5}}) {
+    for (const auto& [on, period] : {std::pair{toFlag(true), 0}, std::pair{toFlag(false), 5}}) {
         SCOPED_TRACE(period);
         SettingsRecord s = autosaveEvery(period);
         s.AutosaveOn = on;
@@ -216,7 +216,7 @@ TEST_F(Autosave, SwitchingAutosaveOnStartsTheTimerAtOnce) {
 
     // As the settings dialog's "Сохранить" leaves things: a new record, the settings
     // timer started.
-    program->settings.AutosaveOn = True;
+    program->settings.AutosaveOn = toFlag(true);
     program->settings.AutosavePeriod = 1;
     w.startSettingsApplication();
     w.applySettingsNow();
@@ -352,7 +352,7 @@ TEST_F(NotificationArea, ExitFromThePopupAsksTheExitQuestion) {
 
 TEST_F(NotificationArea, ExitWhileTheAutosaveNameDialogIsOpenWaitsForTheDialog) {
     SettingsRecord s = traySettings();
-    s.AutosaveOn = True;
+    s.AutosaveOn = toFlag(true);
     s.AutosavePeriod = 1;
     MainWindow& w = trayWindow(s);
     autosaveTimer(w)->stop();

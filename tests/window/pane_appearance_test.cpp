@@ -44,14 +44,14 @@ TEST(PaneAppearance, FontStyleAndFramesFollowTheRecord) {
     s.PaneFontName = QStringLiteral("  Serif") + QChar(0) + QStringLiteral("junk");
     s.PaneFontSize = 14;
 
-    s.Style3D = False;
+    s.Style3D = toFlag(false);
     PaneAppearance a = appearanceFor(s, desktop());
     EXPECT_EQ(a.fontFamily, QStringLiteral("Serif"));
     EXPECT_EQ(a.fontSize, 14);
     EXPECT_EQ(a.flat, true);
     EXPECT_EQ(a.frameBack, QColor(Qt::white)); // flat frames take the pane colour
 
-    s.Style3D = True;
+    s.Style3D = toFlag(true);
     a = appearanceFor(s, desktop());
     EXPECT_EQ(a.flat, false);
     EXPECT_EQ(a.frameBack, QColor(Qt::lightGray));

@@ -61,7 +61,7 @@ TEST(PaneText, AnAppendIsOneChangeOneUndoStepAndLeavesTheCaretAfterIt) {
     EXPECT_EQ(paneText(&pane), QStringLiteral("01.01.2024  .  10:00:00\r\n\r\n2+3=5,0\r\nline"));
     pane.undo();
     EXPECT_EQ(paneText(&pane), QStringLiteral("01.01.2024  .  10:00:00\r\n"));
-    // A whole new text starts the history afresh, as before.
+    // A whole new text clears the undo history.
     appendPaneText(&pane, QStringLiteral("\r\nagain"));
     EXPECT_TRUE(pane.document()->isUndoAvailable());
     setPaneText(&pane, QStringLiteral("new"));

@@ -144,7 +144,7 @@ TEST_F(StartRoutine, AFailureIsLoggedUnderSubMainAndNoWindowOpens) {
 TEST_F(StartRoutine, TheSettingsFailurePathReplacesTheMainWindow) {
     SettingsRecord bad = usableSettings();
     bad.PaneFontSize = 0;
-    bad.SaveGeometry = True;
+    bad.SaveGeometry = toFlag(true);
     writeSettings(bad);
     QString seen;
     clickSplash(&seen);

@@ -56,8 +56,8 @@ protected:
 
     static SettingsRecord geometrySettings(bool centred) {
         SettingsRecord s = usableSettings();
-        s.SaveGeometry = True;
-        s.CenterWindow = centred ? True : False;
+        s.SaveGeometry = toFlag(true);
+        s.CenterWindow = toFlag(centred);
         s.WindowLeft = 120 * 15;
         s.WindowTop = 90 * 15;
         return s; // 600 x 400 pixels

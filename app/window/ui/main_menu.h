@@ -1,6 +1,7 @@
 // The main window's menu bar and the hidden tray pop-up menu: every item with
-// its caption, shortcut, separators and design check marks. The items carry
-// their design names as objectName, so tests and other windows find them.
+// its caption, shortcut, separators and initial check marks. The items carry
+// fixed names ("mnueval", "mnurad", ...) as objectName, so tests and other
+// windows find them.
 #pragma once
 
 #include <QAction>

@@ -83,9 +83,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent, std::unique_ptr<TrayBa
     settingsApplication_ = std::make_unique<SettingsApplication>(program_, *this, frame_, hosts_,
                                                                  *settingsTimer_, *autosaveTimer_);
 
-    // Design size, centred on the screen; the settings application sizes it.
+    // The initial size, centred on the screen; the settings application sizes it.
     const TwipsPerPixel tpp = twipsPerPixel(this);
-    setOuterSize(tpp.size(MainWindowDesignWidth, MainWindowDesignHeight));
+    setOuterSize(tpp.size(MainWindowInitialWidth, MainWindowInitialHeight));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 

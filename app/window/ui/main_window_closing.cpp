@@ -61,7 +61,7 @@ bool MainWindow::askToClose() {
     }
 
     // Stored also when the user stays: the question was about leaving, not the size.
-    if (program_.settings.SaveGeometry == True)
+    if (program_.settings.SaveGeometry == toFlag(true))
         storeGeometryAndWrite();
     return cancel;
 }

@@ -68,8 +68,8 @@ PaneAppearance appearanceFor(const SettingsRecord& s, const QPalette& desktop) {
         throw invalidPropertyValue();
     a.fontFamily = recordFontName(s.PaneFontName);
     a.fontSize = s.PaneFontSize;
-    if (s.Style3D == False || s.Style3D == True) {
-        a.flat = s.Style3D == False;
+    if (s.Style3D == toFlag(false) || s.Style3D == toFlag(true)) {
+        a.flat = !isOn(s.Style3D);
         a.frameBack = *a.flat ? a.back : desktop.color(QPalette::Button);
         a.frameText = *a.flat ? a.text : desktop.color(QPalette::ButtonText);
     }

@@ -52,14 +52,14 @@ void SettingsApplication::apply(bool first) {
 
     s.AutosaveTicks = 0;
     settingsTimer_.stop();
-    if (s.AutosavePeriod == 0 || s.AutosaveOn == False)
+    if (s.AutosavePeriod == 0 || !isOn(s.AutosaveOn))
         autosaveTimer_.stop();
     else if (s.AutosavePeriod > 0)
         autosaveTimer_.start(); // autosave switched on in the dialog counts from now
 
     // Radians only at the first application; later ones keep the user's choice.
     if (first) {
-        s.AngleMeasure = False;
+        s.AngleMeasure = toFlag(false);
         host_.showAngleMeasure(false);
     }
 
@@ -71,10 +71,10 @@ void SettingsApplication::apply(bool first) {
             throw Failure(380, QStringLiteral("Invalid property value"));
         frame_.setOuterSize(QSize(tpp.pixelsX(s.WindowWidth), tpp.pixelsY(s.WindowHeight)));
     }
-    if (s.CenterWindow == False && normal) {
+    if (!isOn(s.CenterWindow) && normal) {
         window_.move(tpp.pixelsX(s.WindowLeft), tpp.pixelsY(s.WindowTop));
     } else if (first && normal) {
-        // Centred as the window will stand, not as the design's small size stood.
+        // Centred at the size just set, not at the initial size it was centred at.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QSize outer = frame_.outerSize();
             window_.move(screen->availableGeometry().center() -

@@ -19,7 +19,7 @@ namespace korvel {
 
 namespace {
 
-// The design is laid out in twips; the splash keeps 15 twips a pixel.
+// Places and sizes are given in twips; the splash keeps 15 twips a pixel.
 constexpr int px(int twips) {
     return twips / 15;
 }
@@ -28,7 +28,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QStr
               double points, int leftTwips, int topTwips) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    // Where the design's face is missing, a metric twin or the desktop's own sans
+    // Where the named face is missing, a metric twin or the desktop's own sans
     // serif stands in, rather than whatever the font configuration aliases to it.
     QFont f;
     f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),

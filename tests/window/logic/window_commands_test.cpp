@@ -99,7 +99,7 @@ TEST_F(CalculatorCommandsTest, AngleMeasureAndCopyToResultsFollowTheirRules) {
     EXPECT_EQ(host.degreesShown, true);
     calc.useRadians();
     EXPECT_FALSE(calc.degrees());
-    EXPECT_EQ(settings.AngleMeasure, False);
+    EXPECT_EQ(settings.AngleMeasure, toFlag(false));
 
     host.main = QStringLiteral("2+3=5");
     host.results = QStringLiteral("date");
@@ -268,7 +268,7 @@ public:
 
 TEST(TrayBehaviour, AMinimizedWindowHidesBehindTheIconOnlyWhenThereIsOne) {
     SettingsRecord settings = usableSettings();
-    settings.AlwaysTray = True;
+    settings.AlwaysTray = toFlag(true);
     FakeTrayHost host;
     host.iconAvailable = false;
     TrayBehaviour tray(host, settings);
@@ -289,7 +289,7 @@ TEST(TrayBehaviour, AMinimizedWindowHidesBehindTheIconOnlyWhenThereIsOne) {
 // Where the desktop never reports a minimized window, the user asks for the tray.
 TEST(TrayBehaviour, HidingToTheTrayNeedsAnIconAndEndsLikeAnyStayThere) {
     SettingsRecord settings = usableSettings();
-    settings.AlwaysTray = False; // an explicit choice, whatever the setting
+    settings.AlwaysTray = toFlag(false); // an explicit choice, whatever the setting
     FakeTrayHost host;
     host.minimized = false;
     host.iconAvailable = false;
