@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 
@@ -40,6 +41,9 @@ struct Xi2DeviceEvent {
     quint32 root;
     quint32 event; // the window
 };
+// Further on in a device event: the physical device behind it.
+constexpr std::size_t Xi2SourceIdAt = 56;
+constexpr std::size_t GenericEventSize = 36; // the 32 bytes and xcb's sequence number
 
 struct ButtonEvent {
     bool press = false;
@@ -47,6 +51,10 @@ struct ButtonEvent {
     quint32 time = 0;
     quint32 window = 0;
     bool synthetic = false; // sent by another client (XSendEvent), not by the server
+    // An XInput 2 event of a physical device rather than of the pointer it
+    // moves: the server sends these beside the pointer's own, and Qt acts on
+    // the pointer's alone.
+    bool physicalDevice = false;
 };
 
 constexpr quint8 SendEventBit = 0x80;
@@ -63,9 +71,16 @@ std::optional<ButtonEvent> buttonEvent(const void* message) {
     if (type == GenericEvent) {
         Xi2DeviceEvent e;
         std::memcpy(&e, message, sizeof e);
-        if (e.eventType == Xi2ButtonPress || e.eventType == Xi2ButtonRelease)
-            return ButtonEvent{e.eventType == Xi2ButtonPress, static_cast<int>(e.detail), e.time,
-                               e.event, synthetic};
+        if (e.eventType != Xi2ButtonPress && e.eventType != Xi2ButtonRelease)
+            return std::nullopt;
+        // A master pointer's event names the physical device it came from;
+        // that device's own event names itself.
+        quint16 sourceId = 0;
+        if (GenericEventSize + 4 * std::size_t(e.length) >= Xi2SourceIdAt + sizeof sourceId)
+            std::memcpy(&sourceId, bytes + Xi2SourceIdAt, sizeof sourceId);
+        return ButtonEvent{
+            e.eventType == Xi2ButtonPress, static_cast<int>(e.detail), e.time, e.event, synthetic,
+            e.deviceId == sourceId};
     }
     return std::nullopt;
 }
@@ -139,12 +154,12 @@ bool BlockedTrayClicks::nativeEventFilter(const QByteArray& eventType, void* mes
     // blocks it. Everything else takes Qt's own way (QSystemTrayIcon::activated).
     if (!QGuiApplication::modalWindow() || QApplication::activePopupWidget())
         return false;
-    // The master pointer and the device behind it report the same event.
-    if (e->press == lastPress_ && e->button == lastButton_ && e->time == lastTime_)
+    // The device behind the pointer reports each click too, just ahead of the
+    // pointer. Only the pointer's event counts: had the first copy opened the
+    // pop-up menu, the pointer's press would then reach Qt as a press outside
+    // that menu, and close it.
+    if (e->physicalDevice)
         return false;
-    lastPress_ = e->press;
-    lastButton_ = e->button;
-    lastTime_ = e->time;
     const int msg = e->press ? buttons_.press(e->button, e->time) : buttons_.release(e->button);
     if (msg && sink_)
         sink_(msg);

@@ -59,9 +59,6 @@ private:
     Sink sink_;
     ButtonMessages buttons_;
     QPointer<QWidget> iconWindow_;
-    bool lastPress_ = false;
-    int lastButton_ = 0;
-    quint32 lastTime_ = 0;
 };
 
 } // namespace korvel

@@ -322,9 +322,10 @@ def tray_popup(last):
                 return window_info(wid)
         return None
 
-    # Under a modal dialog the pop-up often closes as soon as it has opened: the
-    # click is repeated then, slower than a double click.
-    for _ in range(12):
+    # One right click opens it, under a modal dialog too. Should it not come up,
+    # the click is repeated, slower than a double click; the log says how many
+    # it took.
+    for clicks in range(1, 13):
         x, y = wait_for(tray_icon_centre, 10, "the tray icon")
         xdotool("mousemove", str(x), str(y))
         time.sleep(0.3)
@@ -339,6 +340,7 @@ def tray_popup(last):
             break
     else:
         fail("the tray pop-up menu did not open")
+    log(f"the tray pop-up menu opened after {clicks} right click{'' if clicks == 1 else 's'}")
     px, py, pw, ph = menu
     time.sleep(0.3)
     # Items are about 20 px high; the menu's own border is a few pixels.

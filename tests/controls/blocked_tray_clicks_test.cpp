@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -29,18 +30,26 @@ TEST(ButtonMessages, PressesAndReleasesWithDoubleClicks) {
     EXPECT_EQ(b.release(5), 0);
 }
 
-// An XInput 2 button event as xcb delivers it.
+// The master pointer and the mouse behind it, as the X server numbers them.
+constexpr quint16 Pointer = 2;
+constexpr quint16 Mouse = 4;
+
+// An XInput 2 button event as xcb delivers it, the master pointer's or the
+// mouse's own; either names the mouse as its source.
 std::vector<unsigned char> xi2Button(bool press, quint32 button, quint32 time, quint32 window,
                                      quint16 device) {
-    std::vector<unsigned char> e(64, 0);
+    std::vector<unsigned char> e(84, 0);
     e[0] = 35;
     e[1] = 131;
+    const quint32 length = 12; // 4-byte units past the first 32 bytes
+    std::memcpy(&e[4], &length, 4);
     const quint16 type = press ? 4 : 5;
     std::memcpy(&e[8], &type, 2);
     std::memcpy(&e[10], &device, 2);
     std::memcpy(&e[12], &time, 4);
     std::memcpy(&e[16], &button, 4);
     std::memcpy(&e[24], &window, 4);
+    std::memcpy(&e[56], &Mouse, 2);
     return e;
 }
 // A core button event.
@@ -65,7 +74,7 @@ TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
     };
 
     // No modal window: Qt reports the click itself.
-    EXPECT_FALSE(send(xi2Button(true, 1, 10, id, 2)));
+    EXPECT_FALSE(send(xi2Button(true, 1, 10, id, Pointer)));
     EXPECT_TRUE(got.empty());
 
     QDialog modal;
@@ -73,17 +82,60 @@ TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
     modal.show();
     ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
     // Qt still sees every event: the filter only listens.
-    EXPECT_FALSE(send(xi2Button(true, 1, 100, id, 2)));
-    send(xi2Button(true, 1, 100, id, 4)); // the same press from the device behind the pointer
-    send(xi2Button(false, 1, 150, id, 2));
-    send(xi2Button(true, 1, 200, id + 1, 2)); // another window
+    EXPECT_FALSE(send(xi2Button(true, 1, 100, id, Pointer)));
+    send(xi2Button(true, 1, 100, id, Mouse)); // the same press from the device behind the pointer
+    send(xi2Button(false, 1, 150, id, Pointer));
+    send(xi2Button(true, 1, 200, id + 1, Pointer)); // another window
     send(coreButton(true, 3, 5000, id));
     send(coreButton(false, 3, 5050, id));
     EXPECT_EQ(got, (std::vector<int>{0x201, 0x202, 0x204, 0x205}));
 
     filter.watch(nullptr);
-    send(xi2Button(true, 1, 9000, id, 2));
+    send(xi2Button(true, 1, 9000, id, Pointer));
     EXPECT_EQ(got.size(), 4u);
+}
+
+// The server sends a click twice, as the mouse's event and then as the
+// pointer's, which alone Qt acts on, and the program may run in between. A
+// press that opens the pop-up menu must count on the pointer's copy: the menu
+// comes up after both copies then, and neither reaches it as a press outside.
+TEST(BlockedTrayClicks, APressCountsOnThePointersCopyAfterTheMouses) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("Выход"));
+    std::vector<int> got;
+    // The control's way: the click goes out once the event is handled, and a
+    // right press opens the menu.
+    BlockedTrayClicks filter([&got, &menu](int m) {
+        got.push_back(m);
+        if (m == 0x204)
+            QMetaObject::invokeMethod(
+                &menu, [&menu] { menu.popup(QPoint(100, 100)); }, Qt::QueuedConnection);
+    });
+    QWidget icon;
+    icon.winId();
+    const auto id = static_cast<quint32>(icon.internalWinId());
+    filter.watch(&icon);
+    auto send = [&filter](std::vector<unsigned char> e) {
+        const bool dropped = filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
+        QCoreApplication::processEvents();
+        return dropped;
+    };
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+
+    EXPECT_FALSE(send(xi2Button(true, 3, 100, id, Mouse)));
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(send(xi2Button(true, 3, 100, id, Pointer)));
+    EXPECT_EQ(got, (std::vector<int>{0x204}));
+    EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+    // The release finds the menu up: it is Qt's, for the menu.
+    send(xi2Button(false, 3, 250, id, Mouse));
+    EXPECT_FALSE(send(xi2Button(false, 3, 250, id, Pointer)));
+    EXPECT_EQ(got, (std::vector<int>{0x204}));
+    menu.close();
 }
 
 // Another client can send the icon's window button events (XSendEvent, which
@@ -116,7 +168,7 @@ TEST(BlockedTrayClicks, DropsButtonEventsThatAnotherClientSent) {
         EXPECT_TRUE(send(sent(coreButton(true, 1, t, id))));
         EXPECT_TRUE(send(sent(coreButton(false, 1, t + 10, id))));
         EXPECT_TRUE(send(sent(coreButton(true, 1, t + 20, id))));
-        EXPECT_TRUE(send(sent(xi2Button(true, 1, t + 30, id, 2))));
+        EXPECT_TRUE(send(sent(xi2Button(true, 1, t + 30, id, Pointer))));
         // Other windows' events are none of the filter's business.
         EXPECT_FALSE(send(sent(coreButton(true, 1, t + 40, id + 1))));
         EXPECT_TRUE(got.empty());
