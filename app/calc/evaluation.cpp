@@ -36,8 +36,8 @@ EvaluationOutcome evaluateAfterReading(const EngineCall& eval, Read read, const 
         failed.failureNumber = f.number;
         failed.failureDescription = f.description;
     } catch (const std::bad_alloc&) {
-        failed.failureNumber = 7;
-        failed.failureDescription = QStringLiteral("Out of memory");
+        failed.failureNumber = failureNumber(FailureKind::OutOfMemory);
+        failed.failureDescription = failureText(FailureKind::OutOfMemory);
     }
     failed.paneText = cutAtEquals(paneText);
     return failed;
@@ -95,8 +95,8 @@ EvaluationOutcome evaluateWithConstants(const EngineCall& eval,
         out.failureDescription = f.description;
     } catch (const std::bad_alloc&) {
         out.ok = false;
-        out.failureNumber = 7;
-        out.failureDescription = QStringLiteral("Out of memory");
+        out.failureNumber = failureNumber(FailureKind::OutOfMemory);
+        out.failureDescription = failureText(FailureKind::OutOfMemory);
     }
     return out;
 }

@@ -41,7 +41,7 @@ TEST(ErrorLogTest, LineFormats) {
     const struct {
         int number;
         QString name;
-        QString sourse;
+        QString procedure;
         QString line;
     } cases[] = {
         {32755, QStringLiteral("Cancel was selected"), QStringLiteral("mnuopen_Click"),
@@ -63,7 +63,7 @@ TEST(ErrorLogTest, LineFormats) {
          QStringLiteral("05.03.2004  14:07:31  s  -2147483648 . d\r\n")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errorLogLine(when, c.number, c.name, c.sourse), toAnsi(c.line)) << c.number;
+        EXPECT_EQ(errorLogLine(when, c.number, c.name, c.procedure), toAnsi(c.line)) << c.number;
     // Russian text as single bytes of the code page.
     EXPECT_TRUE(errorLogLine(when, -1, QStringLiteral("Ошибка"), QStringLiteral("s"))
                     .endsWith(QByteArray::fromHex("cef8e8e1eae00d0a")));
