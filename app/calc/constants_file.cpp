@@ -43,12 +43,12 @@ void setValueField(QByteArray& record, double value) {
 // The header's value as a count: rounded half to even like a 16-bit conversion.
 int countOf(double value) {
     if (std::isnan(value) || value < -32768.5 || value >= 32767.5)
-        throw Failure(6, QStringLiteral("Overflow"));
+        throw Failure(FailureKind::Overflow);
     const double rounded = std::nearbyint(value);
     if (rounded < -32768 || rounded > 32767)
-        throw Failure(6, QStringLiteral("Overflow"));
+        throw Failure(FailureKind::Overflow);
     if (rounded < 0)
-        throw Failure(321, QStringLiteral("Invalid file format"));
+        throw Failure(FailureKind::InvalidFileFormat);
     return static_cast<int>(rounded);
 }
 

@@ -28,8 +28,8 @@ void takeFailure(EvaluationOutcome& out) {
         out.failureNumber = f.number;
         out.failureDescription = f.description;
     } catch (const std::bad_alloc&) {
-        out.failureNumber = 7;
-        out.failureDescription = QStringLiteral("Out of memory");
+        out.failureNumber = failureNumber(FailureKind::OutOfMemory);
+        out.failureDescription = failureText(FailureKind::OutOfMemory);
     }
     out.ok = false;
 }

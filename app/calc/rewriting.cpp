@@ -121,7 +121,7 @@ QString factorialPass(const QString& expression, bool points) {
         ++i;
     }
     if (points && bang)
-        throw Failure(-1, QStringLiteral("Factorial error"));
+        throw Failure(FailureKind::FactorialError);
     // Nothing to expand and no comma to turn: the caller's text, uncopied.
     if (!expands && !(points && comma))
         return expression;
@@ -180,7 +180,7 @@ QString currencyText(std::int64_t scaled, const Regional& regional) {
 
 namespace {
 Failure overflow() {
-    return Failure(6, QStringLiteral("Overflow"));
+    return Failure(FailureKind::Overflow);
 }
 
 // The pattern text of a value that must be finite: an infinity or a NaN has no
@@ -210,7 +210,7 @@ QString formatAnswer(const engine::Value& value, const Regional& regional) {
     using engine::VarType;
     switch (value.type()) {
     case VarType::Null:
-        throw Failure(94, QStringLiteral("Invalid use of Null"));
+        throw Failure(FailureKind::InvalidUseOfNull);
     case VarType::Empty:
         return PatternText(0, QStringLiteral("0.0###"), regional);
     case VarType::String: {
@@ -245,7 +245,7 @@ QString largeNumberForm(const QString& answer, const Regional& regional) {
     const double divisor = powerOfTen(zeros);
     const auto number = readRegionalNumber(answer, regional);
     if (!number)
-        throw Failure(13, QStringLiteral("Type mismatch"));
+        throw Failure(FailureKind::TypeMismatch);
     return NumberText(*number / divisor, regional) + QStringLiteral("*10^") +
            QString::number(zeros);
 }

@@ -26,21 +26,6 @@ namespace {
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 const QString Crlf = QStringLiteral("\r\n");
 
-Failure failure(int number) {
-    switch (number) {
-    case failures::FileNotFound:
-        return Failure(number, QStringLiteral("File not found"));
-    case failures::DiskFull:
-        return Failure(number, QStringLiteral("Disk full"));
-    case failures::PermissionDenied:
-        return Failure(number, QStringLiteral("Permission denied"));
-    case failures::PathNotFound:
-        return Failure(number, QStringLiteral("Path not found"));
-    default:
-        return Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
-    }
-}
-
 bool parentFolderExists(const QString& path) {
     return QFileInfo(QFileInfo(path).absolutePath()).isDir();
 }
@@ -69,11 +54,11 @@ QByteArray readAllOf(QIODevice& file, const QString& path = QString()) {
             if (got == 0)
                 return bytes;
             if (bytes.size() + got > MaxDocumentBytes)
-                throw Failure(7, QStringLiteral("Out of memory"));
+                throw Failure(FailureKind::OutOfMemory);
             bytes.append(chunk, got);
         }
     } catch (const std::bad_alloc&) {
-        throw Failure(7, QStringLiteral("Out of memory"));
+        throw Failure(FailureKind::OutOfMemory);
     }
 }
 
@@ -83,24 +68,22 @@ QByteArray readAllOf(QIODevice& file, const QString& path = QString()) {
 QByteArray readAllOf(const QString& path) {
     const OpenedFile opened = openRegularFile(path, O_RDONLY);
     if (opened.fd < 0) {
-        if (opened.notRegular)
-            throw failure(failures::PathFileAccess);
-        throw documentFileFailure(path, opened.error);
+        throw documentFileFailure(path, opened.error, opened.notRegular);
     }
     const int fd = opened.fd;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
-        throw failure(failures::PathFileAccess);
+        throw Failure(FailureKind::PathFileAccess);
     }
     if (info.st_size > MaxDocumentBytes) {
         ::close(fd);
-        throw Failure(7, QStringLiteral("Out of memory"));
+        throw Failure(FailureKind::OutOfMemory);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw failure(failures::PathFileAccess);
+        throw Failure(FailureKind::PathFileAccess);
     }
     return readAllOf(file, path);
 }
@@ -149,25 +132,6 @@ QString documentCaption(const QString& pathField) {
     return DocumentCaptionPrefix + trimTrailingSpaces(pathField);
 }
 
-Failure documentFileFailure(const QString& path, int errorNumber) {
-    switch (errorNumber) {
-    case ENOENT:
-        return failure(parentFolderExists(path) ? failures::FileNotFound : failures::PathNotFound);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return failure(failures::PathNotFound);
-    case EACCES:
-    case EPERM:
-        return failure(failures::PermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return failure(failures::DiskFull);
-    default:
-        return failure(failures::PathFileAccess);
-    }
-}
-
 QByteArray encodeDocument(const QString& resultsText) {
     // Byte for byte as the pane holds it: a lone CR or LF an opened file had stays.
     const QString text = resultsText + Crlf;
@@ -197,7 +161,7 @@ QString openDocumentFile(const QString& path) {
     try {
         return decodeDocument(readAllOf(path));
     } catch (const std::bad_alloc&) {
-        throw Failure(7, QStringLiteral("Out of memory"));
+        throw Failure(FailureKind::OutOfMemory);
     }
 }
 
@@ -210,9 +174,7 @@ void writeDocumentFile(const QString& path, const QString& resultsText) {
     removeStaleSaveFilesOf(path);
     ReplacingFile out(path);
     if (!out.open()) {
-        if (out.notRegular())
-            throw failure(failures::PathFileAccess);
-        throw documentFileFailure(path, out.error());
+        throw documentFileFailure(path, out.error(), out.notRegular());
     }
     writeDocument(out, resultsText, path);
 }
@@ -225,11 +187,11 @@ bool documentFileExists(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
         if (!parentFolderExists(path))
-            throw failure(failures::PathNotFound);
+            throw Failure(FailureKind::PathNotFound);
         return false;
     }
     if (info.isDir() || !info.isFile())
-        throw failure(failures::PathFileAccess); // a FIFO would block the open
+        throw Failure(FailureKind::PathFileAccess); // a FIFO would block the open
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))

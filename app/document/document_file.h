@@ -6,7 +6,7 @@
 // behind a byte-order mark instead of losing characters; reading honours it.
 #pragma once
 
-#include "services/failure.h"
+#include "services/os_failure.h"
 #include "text/space_trim.h"
 
 #include <QByteArray>
@@ -67,8 +67,5 @@ bool resultsDifferFromFile(const QString& resultsText, const QString& documentPa
 QString openDocument(QIODevice& file);
 void writeDocument(FileReplacement& out, const QString& resultsText);
 QString readDocumentText(QIODevice& file);
-
-// The failure for a file operation that failed with the given errno.
-Failure documentFileFailure(const QString& path, int errorNumber);
 
 } // namespace korvel

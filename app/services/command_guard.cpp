@@ -9,9 +9,9 @@
 namespace korvel {
 
 namespace {
-void tell(const FailureReport& report, int number, const QString& description) noexcept {
+void tell(const FailureReport& report, const Failure& failure) noexcept {
     try {
-        report(number, description);
+        report(failure.number, failure.description);
     } catch (...) {
         // The report itself failed (no memory for the message box): nothing is left
         // to tell it with, and ending the program would lose the panes.
@@ -24,14 +24,14 @@ void runGuarded(const std::function<void()>& command, const FailureReport& repor
     try {
         command();
     } catch (const Failure& f) {
-        tell(report, f.number, f.description);
+        tell(report, f);
     } catch (const std::bad_alloc&) {
-        tell(report, 7, QStringLiteral("Out of memory"));
+        tell(report, Failure(FailureKind::OutOfMemory));
     } catch (const std::exception& e) {
         qWarning("internal error: %s", e.what());
-        tell(report, 51, QStringLiteral("Internal error"));
+        tell(report, Failure(FailureKind::InternalError));
     } catch (...) {
-        tell(report, 51, QStringLiteral("Internal error"));
+        tell(report, Failure(FailureKind::InternalError));
     }
 }
 

@@ -25,16 +25,16 @@ QString errorNumberText(int number) {
 }
 
 QByteArray errorLogLine(const QDateTime& when, int number, const QString& name,
-                        const QString& sourse) {
+                        const QString& procedure) {
     const QString line = dateText(when.date()) + QStringLiteral("  ") + timeText(when.time()) +
-                         QStringLiteral("  ") + sourse + QStringLiteral("  ") +
+                         QStringLiteral("  ") + procedure + QStringLiteral("  ") +
                          errorNumberText(number) + QStringLiteral(" . ") + name +
                          QStringLiteral("\r\n");
     return toAnsi(line);
 }
 
 void writeerror(Prompts& prompts, const Clock& clock, const QString& folder, int number,
-                const QString& name, const QString& sourse) {
+                const QString& name, const QString& procedure) {
     // The user hears about the failure first, whatever happens to the log.
     try {
         prompts.messageBox(errorMessageText(number, name), MsgButtons::Ok, MsgIcon::Critical,
@@ -42,7 +42,7 @@ void writeerror(Prompts& prompts, const Clock& clock, const QString& folder, int
     } catch (...) {
     }
     try {
-        const QByteArray line = errorLogLine(clock.now(), number, name, sourse);
+        const QByteArray line = errorLogLine(clock.now(), number, name, procedure);
         // A FIFO in the log's place would block the window in open() for good.
         const OpenedFile log =
             openRegularFile(programPath(folder, ErrorLogFileName), O_WRONLY | O_APPEND | O_CREAT);

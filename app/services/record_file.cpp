@@ -14,92 +14,6 @@
 
 namespace korvel {
 
-namespace {
-Failure pathNotFound() {
-    return Failure(failures::PathNotFound, QStringLiteral("Path not found"));
-}
-Failure permissionDenied() {
-    return Failure(failures::PermissionDenied, QStringLiteral("Permission denied"));
-}
-Failure accessError() {
-    return Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
-}
-Failure diskFull() {
-    return Failure(failures::DiskFull, QStringLiteral("Disk full"));
-}
-} // namespace
-
-Failure fileFailure(QFileDevice::FileError error) {
-    switch (error) {
-    case QFileDevice::ResourceError:
-        return diskFull();
-    case QFileDevice::PermissionsError:
-        return permissionDenied();
-    case QFileDevice::WriteError:
-        // A failed write is almost always a full disk here.
-        return diskFull();
-    default:
-        return accessError();
-    }
-}
-
-Failure fileFailure(const QFileDevice& file) {
-    return fileFailure(file.error());
-}
-
-Failure deviceFailure(const QIODevice& device, QFileDevice::FileError otherwise) {
-    const auto* file = qobject_cast<const QFileDevice*>(&device);
-    const QFileDevice::FileError error = file ? file->error() : QFileDevice::NoError;
-    return fileFailure(error == QFileDevice::NoError ? otherwise : error);
-}
-
-Failure openFailure(QFileDevice::FileError error, const PathState& state) {
-    // The new contents go to a file beside the old one, so the folder must be writable
-    // even when the file itself is.
-    if (state.replacing && state.folderExists && !state.folderWritable)
-        return permissionDenied();
-    if (!state.folderExists)
-        return pathNotFound();
-    if (state.isFolder)
-        return accessError();
-    if (error == QFileDevice::PermissionsError || (state.exists && !state.writable) ||
-        (!state.exists && !state.folderWritable))
-        return permissionDenied();
-    if (error == QFileDevice::ResourceError)
-        return diskFull();
-    return accessError();
-}
-
-namespace {
-PathState pathState(const QString& path, bool replacing) {
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    PathState state;
-    state.folderExists = folder.isDir();
-    state.isFolder = info.isDir();
-    state.exists = info.exists();
-    state.writable = info.isWritable();
-    state.folderWritable = folder.isWritable();
-    state.replacing = replacing;
-    return state;
-}
-} // namespace
-
-Failure openFailure(const QFileDevice& file, const QString& path, bool replacing) {
-    return openFailure(file.error(), pathState(path, replacing));
-}
-
-Failure openFailure(int error, bool notRegular, const QString& path, bool replacing) {
-    if (notRegular && error != EISDIR)
-        return accessError();
-    QFileDevice::FileError kind = QFileDevice::OpenError;
-    if (error == EACCES || error == EPERM || error == EROFS)
-        kind = QFileDevice::PermissionsError;
-    else if (error == ENOSPC || error == EDQUOT)
-        kind = QFileDevice::ResourceError;
-    return openFailure(kind, pathState(path, replacing));
-}
-
 RecordFile::RecordFile(const QString& path, int recordLength)
     : device_(&file_), length_(recordLength) {
     // Read and write, else read only: a file that cannot be written still reads.
@@ -115,7 +29,7 @@ RecordFile::RecordFile(const QString& path, int recordLength)
         throw openFailure(opened.error, opened.notRegular, path);
     if (!file_.open(opened.fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(opened.fd);
-        throw accessError();
+        throw Failure(FailureKind::PathFileAccess);
     }
 }
 
@@ -126,7 +40,7 @@ QByteArray RecordFile::read(qint64 number) {
     QByteArray record(length_, '\0');
     const qint64 offset = (number - 1) * length_;
     if (number < 1)
-        throw Failure(63, QStringLiteral("Bad record number"));
+        throw Failure(FailureKind::BadRecordNumber);
     if (offset >= size())
         return record;
     if (!device_->seek(offset))
@@ -139,9 +53,9 @@ QByteArray RecordFile::read(qint64 number) {
 
 void RecordFile::write(qint64 number, const QByteArray& record) {
     if (number < 1)
-        throw Failure(63, QStringLiteral("Bad record number"));
+        throw Failure(FailureKind::BadRecordNumber);
     if (!device_->isWritable())
-        throw permissionDenied();
+        throw Failure(FailureKind::PermissionDenied);
     QByteArray bytes = record.left(length_);
     if (bytes.size() < length_)
         bytes.append(QByteArray(length_ - bytes.size(), '\0'));

@@ -12,7 +12,7 @@ namespace korvel {
 inline constexpr qsizetype MaxTextLength = qsizetype(1) << 28;
 
 inline Failure outOfStringSpace() {
-    return Failure(14, QStringLiteral("Out of string space"));
+    return Failure(FailureKind::OutOfStringSpace);
 }
 
 // Throws Failure 14 "Out of string space" when `length` characters would pass the cap.

@@ -30,7 +30,7 @@ Constant askConstant(Prompts& prompts) {
                              QString(), QStringLiteral("0"));
         c.value = answer ? leadingNumber(*answer) : 0;
         if (!std::isfinite(c.value))
-            throw Failure(6, QStringLiteral("Overflow"));
+            throw Failure(FailureKind::Overflow);
     } while (c.value == 0);
 
     do {

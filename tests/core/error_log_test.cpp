@@ -2,6 +2,7 @@
 #include "fakes/fake_platform.h"
 #include "qstring_print.h"
 #include "services/error_log.h"
+#include "services/failure.h"
 #include "text/ansi_codec.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(ErrorLogTest, LineFormats) {
     const struct {
         int number;
         QString name;
-        QString sourse;
+        QString procedure;
         QString line;
     } cases[] = {
         {32755, QStringLiteral("Cancel was selected"), QStringLiteral("mnuopen_Click"),
@@ -63,10 +64,27 @@ TEST(ErrorLogTest, LineFormats) {
          QStringLiteral("05.03.2004  14:07:31  s  -2147483648 . d\r\n")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errorLogLine(when, c.number, c.name, c.sourse), toAnsi(c.line)) << c.number;
+        EXPECT_EQ(errorLogLine(when, c.number, c.name, c.procedure), toAnsi(c.line)) << c.number;
     // Russian text as single bytes of the code page.
     EXPECT_TRUE(errorLogLine(when, -1, QStringLiteral("Ошибка"), QStringLiteral("s"))
                     .endsWith(QByteArray::fromHex("cef8e8e1eae00d0a")));
+}
+
+TEST(ErrorLogTest, AReporterShowsAndLogsACatalogueFailure) {
+    QTemporaryDir dir;
+    korvel::testing::FakePrompts prompts;
+    korvel::testing::FakeClock clock;
+    ErrorLog log(prompts, clock, dir.path());
+    FailureReporter& reporter = log;
+    const Failure f(FailureKind::SettingsNotLoaded);
+    reporter.writeerror(f.number, f.description, QStringLiteral("form1.Timer1_timer"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(
+        prompts.shown[0].text,
+        QStringLiteral("Error: Unknown number (Non standard)\r\nОшибка при загрузке настроек"));
+    EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("error.txt"))),
+              toAnsi(QStringLiteral("05.03.2004  14:07:31  form1.Timer1_timer  -00001 . "
+                                    "Ошибка при загрузке настроек\r\n")));
 }
 
 TEST(ErrorLogTest, BoxFirstThenAppendedLines) {

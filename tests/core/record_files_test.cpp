@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -376,53 +375,6 @@ int failureNumber(const std::function<void()>& operation) {
         return f.number;
     }
     return 0;
-}
-
-TEST(FileFailureTest, DeviceErrorsMapToNumbers) {
-    const struct {
-        QFileDevice::FileError error;
-        int number;
-    } cases[] = {
-        {QFileDevice::ResourceError, 61},    {QFileDevice::WriteError, 61},
-        {QFileDevice::PermissionsError, 70}, {QFileDevice::ReadError, 75},
-        {QFileDevice::OpenError, 75},        {QFileDevice::PositionError, 75},
-        {QFileDevice::RenameError, 75},      {QFileDevice::UnspecifiedError, 75},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(fileFailure(c.error).number, c.number) << c.error;
-    // A device that is no file has no error of its own: the operation decides.
-    QBuffer buffer;
-    EXPECT_EQ(deviceFailure(buffer, QFileDevice::WriteError).number, 61);
-    EXPECT_EQ(deviceFailure(buffer, QFileDevice::ReadError).number, 75);
-    // A file's own error wins over the operation's.
-    QFile missing(QStringLiteral("/nonexistent/korvel"));
-    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(deviceFailure(missing, QFileDevice::WriteError).number, 75);
-}
-
-TEST(FileFailureTest, OpenFailuresMapToNumbers) {
-    const auto none = QFileDevice::OpenError;
-    const struct {
-        const char* name;
-        QFileDevice::FileError error;
-        PathState state;
-        int number;
-    } cases[] = {
-        {"missing folder", none, {.folderExists = false}, 76},
-        {"a folder is no file", none, {.isFolder = true, .exists = true}, 75},
-        {"read-only file", none, {.exists = true, .writable = false}, 70},
-        {"new file in a read-only folder", none, {.folderWritable = false}, 70},
-        {"replacing a writable file in a read-only folder",
-         none,
-         {.exists = true, .folderWritable = false, .replacing = true},
-         70},
-        {"replacing into a missing folder", none, {.folderExists = false, .replacing = true}, 76},
-        {"permissions error", QFileDevice::PermissionsError, {.exists = true}, 70},
-        {"out of resources", QFileDevice::ResourceError, {.exists = true}, 61},
-        {"anything else", none, {.exists = true}, 75},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(openFailure(c.error, c.state).number, c.number) << c.name;
 }
 
 TEST(FailingDeviceTest, FailingReadsAndWritesAreReported) {

@@ -31,8 +31,7 @@ void CdlgEx::cancelled() {
 
 FileDialogRequest CdlgEx::PrepareFileDialog() const {
     if (FileName.size() > MaxFileName)
-        throw Failure(failures::InvalidArgument,
-                      QStringLiteral("Invalid procedure call or argument"));
+        throw Failure(FailureKind::InvalidArgument);
     FileDialogRequest r;
     r.owner = owner;
     r.title = DialogTitle;
@@ -84,7 +83,7 @@ void CdlgEx::ShowColor() {
 void CdlgEx::ShowFont() {
     Cancel = false;
     if (FontName.size() > MaxFaceName)
-        throw Failure(failures::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw Failure(FailureKind::SubscriptOutOfRange);
     FontChoice initial;
     initial.faceName = FontName;
     initial.pointSizeTenths = FontSize * 10;

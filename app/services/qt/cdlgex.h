@@ -4,6 +4,7 @@
 // calls, so a dialog starts from what the previous one chose.
 #pragma once
 
+#include "services/failure_report.h"
 #include "services/platform.h"
 
 #include <QString>
@@ -14,7 +15,7 @@
 
 namespace korvel {
 
-class CdlgEx {
+class CdlgEx : public FailureReporter {
 public:
     CdlgEx(const Platform& platform, QString programFolder);
 
@@ -65,7 +66,7 @@ public:
     void Sound(int freq, int time);
     void MsgBeep(std::uint32_t beepType);
     // Shows the failure and appends it to error.txt under the procedure's name.
-    void writeerror(int number, const QString& description, const QString& procedure);
+    void writeerror(int number, const QString& description, const QString& procedure) override;
     // Never formats: answers -1, the service's error result.
     int ShowFormat(int drive, int capacity, int formatType);
     void ShowFindFiles();

@@ -94,7 +94,7 @@ void printWithChosenFont(CdlgEx& d, const Platform& platform, QWidget* owner, co
         throw cancelFailure();
     Printer* printer = platform.printer;
     if (!printer)
-        throw Failure(failures::PrinterError, QStringLiteral("Printer error"));
+        throw Failure(FailureKind::PrinterError);
 
     std::optional<OutputFileLoan> toFile;
     if (!printer->hasPrinter()) {

@@ -16,7 +16,7 @@ namespace korvel {
 namespace {
 
 Failure printerError() {
-    return Failure(failures::PrinterError, QStringLiteral("Printer error"));
+    return Failure(FailureKind::PrinterError);
 }
 
 } // namespace
@@ -132,7 +132,7 @@ void QtPrinter::endDoc() {
     if (printer().outputFormat() == QPrinter::PdfFormat) {
         QFile probe(printer().outputFileName());
         if (!probe.open(QIODevice::ReadWrite))
-            throw Failure(failures::PathFileAccess, QStringLiteral("Path/File access error"));
+            throw Failure(FailureKind::PathFileAccess);
     }
     // Set again for each job: choosing another printer may bring its own default.
     printer().setColorMode(QPrinter::Color);

@@ -9,7 +9,7 @@ namespace korvel {
 namespace {
 
 Failure invalidPropertyValue() {
-    return Failure(380, QStringLiteral("Invalid property value"));
+    return Failure(FailureKind::InvalidPropertyValue);
 }
 
 // The font name as a text box would take it: up to the first zero character.

@@ -68,7 +68,7 @@ void SettingsApplication::apply(bool first) {
     const TwipsPerPixel tpp = twipsPerPixel(&window_);
     if (normal) {
         if (s.WindowWidth < 0 || s.WindowHeight < 0)
-            throw Failure(380, QStringLiteral("Invalid property value"));
+            throw Failure(FailureKind::InvalidPropertyValue);
         frame_.setOuterSize(QSize(tpp.pixelsX(s.WindowWidth), tpp.pixelsY(s.WindowHeight)));
     }
     if (!isOn(s.CenterWindow) && normal) {
@@ -96,7 +96,8 @@ void SettingsApplication::apply(bool first) {
 
 void SettingsApplication::failed() {
     settingsTimer_.stop();
-    host_.reportFailure(-1, QStringLiteral("Ошибка при загрузке настроек"),
+    const Failure notLoaded(FailureKind::SettingsNotLoaded);
+    host_.reportFailure(notLoaded.number, notLoaded.description,
                         QStringLiteral("form1.Timer1_timer"));
     program_.SkipExitQuestions = true;
     showSettingsDialogModeless(program_);
