@@ -140,31 +140,21 @@ void DocumentCommands::printDocument() {
 // ---- "Правка" ----
 
 void DocumentCommands::cutSelection() {
-    const bool main = host_.mainPaneCurrent();
-    platform_.clipboard->setText(host_.selectedText(main));
-    const QString text = main ? host_.mainText() : host_.resultsText();
-    const QString cut =
-        withoutSelection(text, host_.selectionStart(main), host_.selectionLength(main));
-    if (main)
-        host_.setMainText(cut);
-    else
-        host_.setResultsText(cut);
+    const Pane pane = host_.currentPane();
+    platform_.clipboard->setText(host_.selectedText(pane));
+    host_.setText(pane, withoutSelection(host_.text(pane), host_.selectionStart(pane),
+                                         host_.selectionLength(pane)));
 }
 
 void DocumentCommands::copySelection() {
-    platform_.clipboard->setText(host_.selectedText(host_.mainPaneCurrent()));
+    platform_.clipboard->setText(host_.selectedText(host_.currentPane()));
 }
 
 void DocumentCommands::pasteClipboard() {
-    const bool main = host_.mainPaneCurrent();
-    const QString text = main ? host_.mainText() : host_.resultsText();
+    const Pane pane = host_.currentPane();
     // The clipboard's text goes in front of the selection, which stays.
-    const QString pasted =
-        withInserted(text, host_.selectionStart(main), platform_.clipboard->text());
-    if (main)
-        host_.setMainText(pasted);
-    else
-        host_.setResultsText(pasted);
+    host_.setText(pane, withInserted(host_.text(pane), host_.selectionStart(pane),
+                                     platform_.clipboard->text()));
 }
 
 void DocumentCommands::clearClipboard() {
@@ -172,10 +162,7 @@ void DocumentCommands::clearClipboard() {
 }
 
 void DocumentCommands::clearCurrentPane() {
-    if (host_.mainPaneCurrent())
-        host_.setMainText(QString());
-    else
-        host_.setResultsText(QString());
+    host_.setText(host_.currentPane(), QString());
 }
 
 void DocumentCommands::appendTime() {

@@ -1,6 +1,7 @@
 // What the document, editing and clock commands need from the main window.
 #pragma once
 
+#include "document/pane_host.h"
 #include "services/failure.h"
 #include "settings/settings_record.h"
 
@@ -13,24 +14,8 @@ namespace korvel {
 class CdlgEx;
 class ClockFace;
 
-class DocumentHost {
+class DocumentHost : public PaneHost {
 public:
-    virtual ~DocumentHost() = default;
-
-    virtual QString mainText() const = 0;
-    virtual void setMainText(const QString& text) = 0;
-    virtual QString resultsText() const = 0;
-    virtual void setResultsText(const QString& text) = 0; // brings the results pane to the front
-    // The results pane := its text followed by `text`, also bringing it to the
-    // front. A window adds the text at the end rather than setting it all again.
-    virtual void appendResultsText(const QString& text) { setResultsText(resultsText() + text); }
-
-    // The current pane is the main pane while "Основное окно" is checked.
-    virtual bool mainPaneCurrent() const = 0;
-    virtual int selectionStart(bool mainPane) const = 0;
-    virtual int selectionLength(bool mainPane) const = 0;
-    virtual QString selectedText(bool mainPane) const = 0;
-
     virtual void setWindowCaption(const QString& caption) = 0;
     // What "Новый" redoes of the window's loading: the beep, the main pane to the front
     // with its menu check, an untitled document with its caption, and the date line as

@@ -40,11 +40,11 @@ public:
     QString resultsText() const override;
     void setResultsText(const QString& text) override;
     void appendResultsText(const QString& text) override;
-    bool mainPaneCurrent() const override;
-    int selectionStart(bool mainPane) const override;
-    int selectionLength(bool mainPane) const override;
-    QString selectedText(bool mainPane) const override;
-    void setCaret(bool mainPane, int position) override;
+    Pane currentPane() const override;
+    int selectionStart(Pane pane) const override;
+    int selectionLength(Pane pane) const override;
+    QString selectedText(Pane pane) const override;
+    void setCaret(Pane pane, int position) override;
     // The pane's frame to the front with its menu check.
     void showPane(Pane which);
     void toggleClock();

@@ -5,6 +5,7 @@
 #include "document/ui/clock_face.h"
 #include "document/ui/document_commands.h"
 #include "document/ui/document_host.h"
+#include "fakes/fake_panes.h"
 #include "fakes/fake_platform.h"
 #include "services/qt/cdlgex.h"
 
@@ -12,7 +13,7 @@
 
 namespace korvel::testing {
 
-class FakeDocumentHost : public DocumentHost {
+class FakeDocumentHost : public FakePanes<DocumentHost> {
 public:
     FakeDocumentHost(const Platform& platform, const QString& folder, const Regional& regional)
         : dialogs(platform, folder), clock(platform.clock), regional(regional) {
@@ -20,39 +21,12 @@ public:
         settings_.DocumentPath = documentPathField(UntitledDocument);
     }
 
-    QString mainText() const override { return main; }
-    // Like the main pane's change handler: no CR LF pair survives in it.
-    void setMainText(const QString& text) override {
-        main = text;
-        main.remove(QStringLiteral("\r\n"));
-        ++mainWrites;
-    }
-    QString resultsText() const override { return results; }
-    // Like the results pane's change handler: every write brings it to the front.
-    void setResultsText(const QString& text) override {
-        results = text;
-        mainCurrent = false;
-        ++resultsWrites;
-    }
-
-    bool mainPaneCurrent() const override { return mainCurrent; }
-    int selectionStart(bool mainPane) const override {
-        return mainPane ? mainSelection.start : resultsSelection.start;
-    }
-    int selectionLength(bool mainPane) const override {
-        return mainPane ? mainSelection.length : resultsSelection.length;
-    }
-    QString selectedText(bool mainPane) const override {
-        const auto& s = mainPane ? mainSelection : resultsSelection;
-        return (mainPane ? main : results).mid(s.start, s.length);
-    }
-
     void setWindowCaption(const QString& c) override { caption = c; }
     // What the main window redoes for "Новый" (the beep aside): the main pane in front,
     // an untitled document with its caption, the date line as the results pane.
     void repeatLoadSteps() override {
         ++loadStepRepeats;
-        mainCurrent = true;
+        current = Pane::Main;
         settings_.DocumentPath = documentPathField(UntitledDocument);
         caption = documentCaption(settings_.DocumentPath);
         setResultsText(documentDateLine(clock->now(), regional));
@@ -67,21 +41,10 @@ public:
     QWidget* window() override { return &window_; }
     ClockFace* clockFace() override { return face; }
 
-    struct Selection {
-        int start = 0;
-        int length = 0;
-    };
-
-    QString main;
-    QString results;
-    bool mainCurrent = true;
-    Selection mainSelection, resultsSelection;
     QString caption;
     QString timeCaption = QStringLiteral("00:00:00");
     QString dateCaption;
     int loadStepRepeats = 0;
-    int mainWrites = 0;
-    int resultsWrites = 0;
 
     CdlgEx dialogs;
     ClockFace* face = nullptr;

@@ -127,11 +127,11 @@ TEST_F(FileCommands, OpenShowsTheTextAsThePaneHoldsIt) {
         const QString file = path(QStringLiteral("open.txt"));
         writeBytes(file, c.bytes);
         host.results = QStringLiteral("previous");
-        host.mainCurrent = true;
+        host.current = Pane::Main;
         fake.dialogs.openAnswers.push_back(file);
         commands.openDocument();
         EXPECT_EQ(host.results, c.shown);
-        EXPECT_FALSE(host.mainCurrent);
+        EXPECT_EQ(host.current, Pane::Results);
         EXPECT_EQ(documentPath(), file);
         EXPECT_EQ(host.caption, QStringLiteral("Калькулятор - ") + file);
         EXPECT_EQ(host.settings().DocumentPath, documentPathField(file));
@@ -320,7 +320,7 @@ TEST_F(FileCommands, NewAsksToSaveAndCancellingTheDialogStillClearsBothPanes) {
 
     EXPECT_EQ(host.main, QString());
     EXPECT_EQ(host.results, DateLine);
-    EXPECT_FALSE(host.mainCurrent);
+    EXPECT_EQ(host.current, Pane::Results);
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_GE(fake.clipboard.clears, 1);
     EXPECT_EQ(host.loadStepRepeats, 1);
