@@ -245,7 +245,7 @@ TEST_F(ReferenceWindowTest, PrintsTheShownTextWithTheChosenFont) {
     ReferenceWindow& f = opened();
     f.showSections();
     f.chooseSection(0);
-    QWidget* ownerBefore = program->dialogs().owner;
+    QObject* ownerBefore = program->dialogs().owner;
     FontChoice choice;
     choice.faceName = QStringLiteral("DejaVu Serif");
     choice.pointSizeTenths = 145;

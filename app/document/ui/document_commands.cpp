@@ -2,7 +2,6 @@
 
 #include "document/document_file.h"
 #include "document/edit_text.h"
-#include "document/ui/clock_face.h"
 #include "services/failure.h"
 #include "services/qt/cdlgex.h"
 #include "services/qt/chosen_font_print.h"
@@ -41,7 +40,7 @@ void DocumentCommands::prepareFileDialog(const QString& title) {
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = TextFilter;
-    d.owner = host_.window();
+    d.owner = host_.dialogOwner();
 }
 
 void DocumentCommands::setDocumentPath(const QString& path) {
@@ -131,7 +130,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
 void DocumentCommands::printDocument() {
     CdlgEx& d = host_.windowDialogs();
     try {
-        printWithChosenFont(d, platform_, host_.window(), host_.resultsText());
+        printWithChosenFont(d, platform_, host_.dialogOwner(), host_.resultsText());
     } catch (const Failure& f) {
         d.writeerror(f.number, f.description, QStringLiteral("mnuprint_click"));
     }
@@ -176,8 +175,8 @@ void DocumentCommands::appendDate() {
 void DocumentCommands::clockTick() {
     const QDateTime t = now();
     host_.setClockCaptions(timeText(t.time()), dateText(t.date()));
-    if (ClockFace* face = host_.clockFace())
-        face->setTime(t.time());
+    if (ClockDisplay* clock = host_.clockDisplay())
+        clock->setTime(t.time());
 }
 
 } // namespace korvel

@@ -1,18 +1,18 @@
 // What the document, editing and clock commands need from the main window.
 #pragma once
 
+#include "document/clock_display.h"
 #include "document/pane_host.h"
 #include "services/failure.h"
 #include "settings/settings_record.h"
 
 #include <QString>
 
-class QWidget;
+class QObject;
 
 namespace korvel {
 
 class CdlgEx;
-class ClockFace;
 
 class DocumentHost : public PaneHost {
 public:
@@ -26,8 +26,9 @@ public:
 
     virtual SettingsRecord& settings() = 0;
     virtual CdlgEx& windowDialogs() = 0; // the main window's own CdlgEx
-    virtual QWidget* window() = 0;
-    virtual ClockFace* clockFace() = 0; // Picture1
+    // The window the dialogs of these commands go over.
+    virtual QObject* dialogOwner() = 0;
+    virtual ClockDisplay* clockDisplay() = 0; // Picture1
 };
 
 } // namespace korvel

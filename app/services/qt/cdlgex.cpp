@@ -139,11 +139,11 @@ void CdlgEx::ShowShutDown() {
         MsgButtons::Ok, MsgIcon::Information);
 }
 
-void CdlgEx::ShowUrl(QWidget*) {
+void CdlgEx::ShowUrl(QObject*) {
     platform_.shell->openUrl(Url);
 }
 
-void CdlgEx::ShowMail(QWidget*) {
+void CdlgEx::ShowMail(QObject*) {
     platform_.shell->openUrl(QStringLiteral("mailto: ") + Mail);
 }
 

@@ -28,7 +28,7 @@ public:
     QString Mail;
     QString Url;
     bool CancelError = false;
-    QWidget* owner = nullptr;
+    QObject* owner = nullptr; // the window the dialogs go over
     std::int32_t flags = 0;
     QString DialogTitle;
     QString DialogPrompt;
@@ -60,8 +60,8 @@ public:
     void ShowColor();
     void ShowFont();
     void ShowPrinter();
-    void ShowUrl(QWidget* window = nullptr);
-    void ShowMail(QWidget* window = nullptr);
+    void ShowUrl(QObject* window = nullptr);
+    void ShowMail(QObject* window = nullptr);
     void Sound(int freq, int time);
     void MsgBeep(std::uint32_t beepType);
     // Shows the failure and appends it to error.txt under the procedure's name.

@@ -116,8 +116,11 @@ CdlgEx& WindowHosts::windowDialogs() {
         dialogs_ = std::make_unique<CdlgEx>(program_.platform, program_.folder);
     return *dialogs_;
 }
-QWidget* WindowHosts::window() {
+QObject* WindowHosts::dialogOwner() {
     return &window_;
+}
+ClockDisplay* WindowHosts::clockDisplay() {
+    return body_.clockFace();
 }
 
 void WindowHosts::showAngleMeasure(bool degrees) {

@@ -57,8 +57,8 @@ public:
     void setClockCaptions(const QString& time, const QString& date) override;
     SettingsRecord& settings() override;
     CdlgEx& windowDialogs() override;
-    QWidget* window() override;
-    ClockFace* clockFace() override { return body_.clockFace(); }
+    QObject* dialogOwner() override;
+    ClockDisplay* clockDisplay() override;
 
     void showAngleMeasure(bool degrees) override;
     algebra::BusyIndicator& busyIndicator() override { return body_.busyIndicator(); }

@@ -38,8 +38,8 @@ public:
 
     SettingsRecord& settings() override { return settings_; }
     CdlgEx& windowDialogs() override { return dialogs; }
-    QWidget* window() override { return &window_; }
-    ClockFace* clockFace() override { return face; }
+    QObject* dialogOwner() override { return &window_; }
+    ClockDisplay* clockDisplay() override { return face; }
 
     QString caption;
     QString timeCaption = QStringLiteral("00:00:00");

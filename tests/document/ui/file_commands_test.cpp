@@ -146,7 +146,7 @@ TEST_F(FileCommands, OpenSetsUpTheDialogOfTheWindow) {
     commands.openDocument();
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.openRequests[0].title, QStringLiteral("Открыть текстовый файл"));
-    EXPECT_EQ(fake.dialogs.openRequests[0].owner, host.window());
+    EXPECT_EQ(fake.dialogs.openRequests[0].owner, host.dialogOwner());
     EXPECT_EQ(host.dialogs.Filter, QStringLiteral("Text files|*.txt"));
     EXPECT_TRUE(host.dialogs.CancelError);
     EXPECT_FALSE(host.dialogs.AppName.isEmpty());
