@@ -1,9 +1,9 @@
 #include "settings/ui/settings_dialog.h"
 
 #include "program/program.h"
+#include "services/cdlgex.h"
 #include "services/command_guard.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"

@@ -1,10 +1,10 @@
 #include "window/ui/window_hosts.h"
 
+#include "document/document_commands.h"
 #include "document/document_file.h"
 #include "document/ui/clock_face.h"
-#include "document/ui/document_commands.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/pane_text.h"
 #include "window/ui/cell_number_dialog.h"
 #include "window/ui/main_menu.h"

@@ -4,7 +4,7 @@
 // SettingsApplicationHost). The window owns one and hands it to each command.
 #pragma once
 
-#include "document/ui/document_host.h"
+#include "document/document_host.h"
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"
 #include "window/memory_commands.h"

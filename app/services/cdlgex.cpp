@@ -1,8 +1,8 @@
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
 #include "services/error_log.h"
 #include "services/failure.h"
-#include "services/qt/file_filters.h"
+#include "services/file_filters.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,7 +1,7 @@
-#include "services/qt/chosen_font_print.h"
+#include "services/chosen_font_print.h"
 
+#include "services/cdlgex.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
 
 #include <QFileInfo>
 #include <optional>

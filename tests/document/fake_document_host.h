@@ -1,15 +1,17 @@
 // A recording stand-in for the main window as the document commands see it.
 #pragma once
 
+#include "document/clock_display.h"
+#include "document/document_commands.h"
 #include "document/document_file.h"
-#include "document/ui/clock_face.h"
-#include "document/ui/document_commands.h"
-#include "document/ui/document_host.h"
+#include "document/document_host.h"
 #include "fakes/fake_panes.h"
 #include "fakes/fake_platform.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QTime>
+#include <optional>
 
 namespace korvel::testing {
 
@@ -17,7 +19,6 @@ class FakeDocumentHost : public FakePanes<DocumentHost> {
 public:
     FakeDocumentHost(const Platform& platform, const QString& folder, const Regional& regional)
         : dialogs(platform, folder), clock(platform.clock), regional(regional) {
-        face = new ClockFace(&window_);
         settings_.DocumentPath = documentPathField(UntitledDocument);
     }
 
@@ -39,21 +40,26 @@ public:
     SettingsRecord& settings() override { return settings_; }
     CdlgEx& windowDialogs() override { return dialogs; }
     QObject* dialogOwner() override { return &window_; }
-    ClockDisplay* clockDisplay() override { return face; }
+    ClockDisplay* clockDisplay() override { return &clockShown; }
 
     QString caption;
     QString timeCaption = QStringLiteral("00:00:00");
     QString dateCaption;
     int loadStepRepeats = 0;
 
+    // The clock face: the time its hands were last moved to.
+    struct RecordingClock : ClockDisplay {
+        std::optional<QTime> shown;
+        void setTime(const QTime& time) override { shown = time; }
+    } clockShown;
+
     CdlgEx dialogs;
-    ClockFace* face = nullptr;
 
 private:
     Clock* clock;
     Regional regional;
     SettingsRecord settings_;
-    QWidget window_;
+    QObject window_;
 };
 
 } // namespace korvel::testing

@@ -1,28 +1,20 @@
-// The program's services object: common dialogs, shell services, the error
-// message and the proportional resizing of a window's controls. Each window
-// that needs dialogs owns one; all properties keep their values between
-// calls, so a dialog starts from what the previous one chose.
+// The program's services object: common dialogs, shell services and the error
+// message. Each window that needs dialogs owns one; all properties keep their
+// values between calls, so a dialog starts from what the previous one chose.
 #pragma once
 
 #include "services/platform.h"
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace korvel {
 
 class CdlgEx {
 public:
     CdlgEx(const Platform& platform, QString programFolder);
-
-    // Proportional resizing: record once, then rescale from the resize handler.
-    // Controls are those formControls() lists; a LineControl is scaled by its end
-    // points, and a control with an int property "RightMargin" (pixels) has it scaled.
-    void InitResize(QWidget* window, std::optional<int> windowState = std::nullopt);
-    void ResizeForm(QWidget* window);
 
     bool Cancel = false;
     QString Mail;
@@ -81,16 +73,6 @@ private:
 
     Platform platform_;
     QString programFolder_;
-
-    // The one recording of InitResize.
-    struct ResizeRecord {
-        std::int16_t height = 0;
-        std::int16_t width = 0;
-        int lastIndex = -1;
-        std::vector<std::int16_t> top, left, extentV, extentH, fontSize, rightMargin;
-    };
-    ResizeRecord resize_;
-    bool skipResize_ = false;
 };
 
 } // namespace korvel

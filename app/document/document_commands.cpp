@@ -1,10 +1,10 @@
-#include "document/ui/document_commands.h"
+#include "document/document_commands.h"
 
 #include "document/document_file.h"
 #include "document/edit_text.h"
+#include "services/cdlgex.h"
+#include "services/chosen_font_print.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
-#include "services/qt/chosen_font_print.h"
 #include "text/date_text.h"
 
 #include <QCoreApplication>

@@ -146,9 +146,7 @@ TEST_F(EditingCommands, ClockTickSetsTheCaptionsAndMovesTheHands) {
     commands.clockTick();
     EXPECT_EQ(host.timeCaption, QStringLiteral("23:59:58"));
     EXPECT_EQ(host.dateCaption, QStringLiteral("31.12.2026"));
-    const ClockHands expected = clockHandsAt(QTime(23, 59, 58));
-    EXPECT_EQ(host.face->hands().second, expected.second);
-    EXPECT_EQ(host.face->hands().hour, expected.hour);
+    EXPECT_EQ(host.clockShown.shown, QTime(23, 59, 58));
 }
 
 TEST(DocumentDateLine, ShortDateFullStopLongTimeAndLineBreak) {
