@@ -1,6 +1,6 @@
 #include "program/program.h"
 
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
 namespace korvel {
 

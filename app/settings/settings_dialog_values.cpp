@@ -73,4 +73,32 @@ Rgb rgbFromColorValue(std::uint32_t bgr) {
                static_cast<int>((bgr >> 16) & 0xFF)};
 }
 
+std::optional<std::uint8_t> storeEntries(const DialogEntries& e, QChar decimal,
+                                         double twipsPerPixelX, double twipsPerPixelY,
+                                         SettingsRecord& s) {
+    const auto size = fontSizeFromText(e.fontSizeText, decimal);
+    if (!size)
+        return std::nullopt;
+    s.AutosavePeriod = static_cast<std::int16_t>(e.autosavePeriod);
+    s.PaneFontSize = *size;
+    if (const auto h = pixelsToTwips(e.heightPixels, twipsPerPixelY))
+        s.WindowHeight = *h;
+    if (const auto w = pixelsToTwips(e.widthPixels, twipsPerPixelX))
+        s.WindowWidth = *w;
+    if (const auto left = pixelsToTwips(e.leftText.toInt(), ShownTwipsPerPixel))
+        s.WindowLeft = *left;
+    if (const auto top = pixelsToTwips(e.topText.toInt(), ShownTwipsPerPixel))
+        s.WindowTop = *top;
+    s.CenterWindow = flagForCheckState(e.centreWindow);
+    s.PaneBackColor = static_cast<std::int32_t>(e.backColour);
+    s.PaneTextColor = static_cast<std::int32_t>(e.textColour);
+    s.Style3D = toFlag(e.style3D);
+    s.AutosaveOn = flagForCheckState(e.autosave);
+    s.PaneFontName = fixedField(e.fontName, FontFieldLength);
+    s.SavedMark = SavedMarkValue;
+    s.AlwaysTray = flagForCheckState(e.alwaysTray);
+    s.StartState = e.startMaximized ? 2 : e.startMinimized ? 1 : 0;
+    return size;
+}
+
 } // namespace korvel::settings_values

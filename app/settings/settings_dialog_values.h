@@ -53,4 +53,32 @@ struct Rgb {
 };
 Rgb rgbFromColorValue(std::uint32_t bgr);
 
+// What the dialog's controls hold when "Сохранить" is pressed.
+struct DialogEntries {
+    int autosavePeriod = 0;
+    QString fontSizeText;
+    int heightPixels = 0; // the scroll bars, in screen pixels
+    int widthPixels = 0;
+    QString leftText; // the boxes, in shown pixels
+    QString topText;
+    Qt::CheckState centreWindow = Qt::Unchecked;
+    std::uint32_t backColour = 0; // 0x00BBGGRR
+    std::uint32_t textColour = 0;
+    bool style3D = false;
+    Qt::CheckState autosave = Qt::Unchecked;
+    QString fontName;
+    Qt::CheckState alwaysTray = Qt::Unchecked;
+    bool startMaximized = false;
+    bool startMinimized = false;
+};
+
+// Writes the entries into the record and marks it saved; the answer is the font
+// size stored. A font size text that is not usable (fontSizeFromText) leaves the
+// record as it was and answers nothing. A window size or place that does not fit
+// the record keeps the stored one; left and top are read as whole numbers, 0
+// when they are not.
+std::optional<std::uint8_t> storeEntries(const DialogEntries& entries, QChar decimal,
+                                         double twipsPerPixelX, double twipsPerPixelY,
+                                         SettingsRecord& record);
+
 } // namespace korvel::settings_values

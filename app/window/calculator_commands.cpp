@@ -42,7 +42,7 @@ void CalculatorCommands::copyAnswerToClipboard() {
 }
 
 void CalculatorCommands::copyToResults() {
-    if (!host_.mainPaneCurrent())
+    if (host_.currentPane() != Pane::Main)
         return;
     clipboard_.setText(host_.mainText());
     host_.appendResultsText(QStringLiteral("\r\n") + clipboard_.text());

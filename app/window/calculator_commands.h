@@ -4,10 +4,10 @@
 
 #include "algebra/busy_indicator.h"
 #include "algebra/results_sink.h"
+#include "document/pane_host.h"
 #include "services/platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
-#include "window/pane_host.h"
 
 namespace korvel {
 

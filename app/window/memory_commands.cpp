@@ -20,7 +20,7 @@ void MemoryCommands::clear() {
 
 void MemoryCommands::storeSelectionInNextCell() {
     // The selection is always taken from the main pane, whichever pane is in front.
-    if (host_.selectionLength(true) < 2) {
+    if (host_.selectionLength(Pane::Main) < 2) {
         prompts_.messageBox(
             QStringLiteral("Вам необходимо выделить текст длиной не менее 2 символов"),
             MsgButtons::Ok, MsgIcon::Critical);
@@ -30,12 +30,13 @@ void MemoryCommands::storeSelectionInNextCell() {
         host_.disableStoring();
         return;
     }
-    if (host_.mainPaneCurrent()) {
-        clipboard_.setText(host_.selectedText(true));
+    const bool fromMain = host_.currentPane() == Pane::Main;
+    if (fromMain) {
+        clipboard_.setText(host_.selectedText(Pane::Main));
         cells_.store(clipboard_.text());
         cellsChanged();
     }
-    if (!cells_.full() && !host_.mainPaneCurrent())
+    if (!cells_.full() && !fromMain)
         prompts_.messageBox(QStringLiteral("Вставлять в память можно только из основного окна"),
                             MsgButtons::Ok, MsgIcon::None);
 }
@@ -44,17 +45,13 @@ void MemoryCommands::insertCell(int cell) {
     if (!cells_.filled(cell))
         return;
     clipboard_.setText(cells_.text(cell));
-    const bool main = host_.mainPaneCurrent();
+    const Pane pane = host_.currentPane();
     const QString inserted = clipboard_.text();
-    const QString text = main ? host_.mainText() : host_.resultsText();
-    const int p = host_.selectionStart(main);
+    const QString text = host_.text(pane);
+    const int p = host_.selectionStart(pane);
     // In front of the selection: the selection itself stays.
-    const QString joined = text.left(p) + inserted + text.mid(p);
-    if (main)
-        host_.setMainText(joined);
-    else
-        host_.setResultsText(joined);
-    host_.setCaret(main, p + static_cast<int>(inserted.size()));
+    host_.setText(pane, text.left(p) + inserted + text.mid(p));
+    host_.setCaret(pane, p + static_cast<int>(inserted.size()));
 }
 
 void MemoryCommands::insertFromCell() {

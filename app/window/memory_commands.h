@@ -2,10 +2,10 @@
 // pane's selection, inserting a cell's text, emptying a cell.
 #pragma once
 
+#include "document/pane_host.h"
 #include "services/platform.h"
 #include "settings/settings_record.h"
 #include "window/memory_cells.h"
-#include "window/pane_host.h"
 
 namespace korvel {
 

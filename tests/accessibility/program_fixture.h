@@ -4,7 +4,7 @@
 #include "common/usable_settings.h"
 #include "fakes/fake_platform.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "text/regional.h"
 
 #include <QTemporaryDir>

@@ -10,7 +10,7 @@
 #include "reference/ui/about_window.h"
 #include "reference/ui/reference_widgets.h"
 #include "reference/ui/reference_window.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "settings/ui/settings_dialog.h"
 #include "window/ui/cell_number_dialog.h"

@@ -5,7 +5,7 @@
 #include "reference/ui/about_window.h"
 #include "reference/ui/reference_widgets.h"
 #include "reference_fixture.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/pane_text.h"
 
 #include <QFrame>

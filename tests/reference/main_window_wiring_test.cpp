@@ -6,7 +6,7 @@
 #include "fakes/fake_platform.h"
 #include "reference/ui/about_window.h"
 #include "reference/ui/reference_window.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "text/regional.h"
 #include "window/ui/program_windows.h"
 

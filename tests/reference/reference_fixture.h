@@ -8,7 +8,7 @@
 #include "pointer_source.h"
 #include "program/program.h"
 #include "reference/ui/reference_windows.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "text/regional.h"
 

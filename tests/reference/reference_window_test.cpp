@@ -5,7 +5,7 @@
 #include "reference/ui/reference_widgets.h"
 #include "reference/ui/reference_window.h"
 #include "reference_fixture.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/pane_text.h"
 #include "services/qt/qt_printer.h"
 #include "skimmet.h"
@@ -245,7 +245,7 @@ TEST_F(ReferenceWindowTest, PrintsTheShownTextWithTheChosenFont) {
     ReferenceWindow& f = opened();
     f.showSections();
     f.chooseSection(0);
-    QWidget* ownerBefore = program->dialogs().owner;
+    QObject* ownerBefore = program->dialogs().owner;
     FontChoice choice;
     choice.faceName = QStringLiteral("DejaVu Serif");
     choice.pointSizeTenths = 145;

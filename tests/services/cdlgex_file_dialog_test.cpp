@@ -1,8 +1,9 @@
 // File dialogs: what CdlgEx asks the dialog and what it keeps of the answer.
 #include "fakes/fake_platform.h"
-#include "services/qt/cdlgex.h"
-#include "services/qt/file_filters.h"
+#include "services/cdlgex.h"
+#include "services/file_filters.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace korvel;

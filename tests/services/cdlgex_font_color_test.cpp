@@ -1,8 +1,9 @@
 // Colour and font dialogs: the request built from the properties and the
 // properties set from the answer.
 #include "fakes/fake_platform.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace korvel;

@@ -1,6 +1,5 @@
 // Proportional resizing of a window's controls.
-#include "fakes/fake_platform.h"
-#include "services/qt/cdlgex.h"
+#include "services/qt/cdlgex_resize.h"
 #include "services/qt/form_controls.h"
 #include "services/qt/line_control.h"
 #include "services/qt/twips.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace korvel;
-using korvel::testing::FakePlatform;
 
 namespace {
 
@@ -49,8 +47,7 @@ struct Form {
 };
 
 struct Resize : ::testing::Test {
-    FakePlatform fake;
-    CdlgEx dlg{fake.platform(), "/p"};
+    FormResize dlg;
     Form form;
 
     // Records the form at 400 x 300, then puts it back to that size; the

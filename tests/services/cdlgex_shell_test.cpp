@@ -1,10 +1,11 @@
 // Shell services, the printer and folder dialogs, beeps and the error message.
 #include "fakes/fake_platform.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace korvel;

@@ -2,9 +2,9 @@
 // file the user names when the system has no printer.
 #include "common/pdf_check.h"
 #include "fakes/fake_platform.h"
+#include "services/cdlgex.h"
+#include "services/chosen_font_print.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
-#include "services/qt/chosen_font_print.h"
 #include "services/qt/qt_printer.h"
 
 #include <QDir>

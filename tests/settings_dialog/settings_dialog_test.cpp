@@ -4,7 +4,7 @@
 #include "fakes/fake_platform.h"
 #include "fakes/recording_router.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "settings/ui/colour_swatch.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "common/when_modal.h"
 #include "fakes/fake_platform.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "settings/settings_file.h"
 #include "settings/ui/settings_dialog.h"
 #include "text/regional.h"

@@ -2,6 +2,7 @@
 // chunks, and a plain QPlainTextEdit holding the same text whole. Whatever the
 // user or the program does, the two must show the same text and selection. A
 // failure names the seed, the step and the last actions, so it reproduces.
+#include "document/pane_host.h"
 #include "plain_edits.h"
 #include "services/qt/pane_edit.h"
 #include "services/qt/pane_text.h"
@@ -180,13 +181,13 @@ void removePlainBreaks(QPlainTextEdit& m) {
 
 class Walk {
 public:
-    Walk(unsigned seed, bool mainPane) : seed_(seed), random_(seed) {
+    Walk(unsigned seed, Pane pane) : seed_(seed), random_(seed) {
         pane_.resize(400, 300);
         model_.resize(400, 300);
         // Shown: the clicks need the rows laid out.
         pane_.show();
         model_.show();
-        if (mainPane) {
+        if (pane == Pane::Main) {
             QObject::connect(&pane_, &QPlainTextEdit::textChanged,
                              [this] { removePaneLineBreaks(&pane_); });
             QObject::connect(&model_, &QPlainTextEdit::textChanged,
@@ -196,7 +197,7 @@ public:
         start_ = shape(start);
         setPaneText(&pane_, start);
         model_.setPlainText(plainBreaks(start));
-        if (mainPane)
+        if (pane == Pane::Main)
             removePlainBreaks(model_); // setPaneText reports the change; setPlainText too
         seen_.insert(qHash(plainText(model_)));
     }
@@ -492,7 +493,7 @@ private:
 
 TEST(PaneChunksRandom, EditsAgreeWithAPlainWidget) {
     for (unsigned seed : {1, 2, 3, 4, 5}) {
-        Walk walk(seed, false);
+        Walk walk(seed, Pane::Results);
         const std::string failure = walk.run(300);
         ASSERT_TRUE(failure.empty()) << failure;
     }
@@ -500,7 +501,7 @@ TEST(PaneChunksRandom, EditsAgreeWithAPlainWidget) {
 
 TEST(PaneChunksRandom, TheMainPanesHandlerAgreesWithAPlainWidget) {
     for (unsigned seed : {101, 102, 103}) {
-        Walk walk(seed, true);
+        Walk walk(seed, Pane::Main);
         const std::string failure = walk.run(150);
         ASSERT_TRUE(failure.empty()) << failure;
     }

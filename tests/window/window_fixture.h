@@ -9,7 +9,7 @@
 #include "document/ui/clock_face.h"
 #include "fakes/fake_platform.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "settings/settings_file.h"
 #include "window/ui/main_window.h"
 

@@ -1,6 +1,7 @@
 // The analog clock (Picture1): a round face with three hands.
 #pragma once
 
+#include "document/clock_display.h"
 #include "document/clock_hands.h"
 
 #include <QColor>
@@ -9,12 +10,11 @@
 
 namespace korvel {
 
-class ClockFace : public QWidget {
+class ClockFace : public QWidget, public ClockDisplay {
     Q_OBJECT
 public:
     explicit ClockFace(QWidget* parent = nullptr);
-    // Moves the hands to the given time.
-    void setTime(const QTime& time);
+    void setTime(const QTime& time) override;
     // The clock set-up of the window's load step: every hand to twelve o'clock.
     void setUpHands();
 

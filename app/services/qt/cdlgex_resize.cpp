@@ -1,6 +1,4 @@
-// Proportional resizing: one recording of the window and its controls in
-// twips, then every resize scales the controls by the window's size ratios.
-#include "services/qt/cdlgex.h"
+#include "services/qt/cdlgex_resize.h"
 
 #include "services/qt/form_controls.h"
 #include "services/qt/line_control.h"
@@ -73,7 +71,7 @@ std::optional<int> intProperty(const QWidget* w, const char* name) {
 
 } // namespace
 
-void CdlgEx::InitResize(QWidget* window, std::optional<int> windowState) {
+void FormResize::InitResize(QWidget* window, std::optional<int> windowState) {
     if (!window)
         return;
     const bool omitted = !windowState.has_value();
@@ -133,7 +131,7 @@ void CdlgEx::InitResize(QWidget* window, std::optional<int> windowState) {
     skipResize_ = true;
 }
 
-void CdlgEx::ResizeForm(QWidget* window) {
+void FormResize::ResizeForm(QWidget* window) {
     if (skipResize_) {
         skipResize_ = false;
         return;

@@ -3,8 +3,8 @@
 // (writeerror under the command's procedure name) and the window lives on.
 #pragma once
 
+#include "services/cdlgex.h"
 #include "services/command_guard.h"
-#include "services/qt/cdlgex.h"
 
 #include <QString>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "settings/ui/settings_dialog.h"
 
 #include "program/program.h"
+#include "services/cdlgex.h"
 #include "services/command_guard.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
 #include "services/qt/click_label.h"
 #include "services/qt/stay_restored.h"
 #include "services/qt/twips.h"
@@ -193,45 +193,38 @@ void SettingsDialog::chooseFont() {
 }
 
 void SettingsDialog::save() {
-    // An entry the panes cannot take keeps the dialog open instead of being stored.
-    const auto size =
-        values::fontSizeFromText(ui_.fontSize->currentText(), program_.regional.decimal);
+    const values::DialogEntries entries{
+        .autosavePeriod = ui_.autosaveBar->value(),
+        .fontSizeText = ui_.fontSize->currentText(),
+        .heightPixels = ui_.heightBar->value(),
+        .widthPixels = ui_.widthBar->value(),
+        .leftText = ui_.leftBox->text(),
+        .topText = ui_.topBox->text(),
+        .centreWindow = ui_.centreWindow->checkState(),
+        .backColour = ui_.backColour->color(),
+        .textColour = ui_.textColour->color(),
+        .style3D = ui_.style3D->isChecked(),
+        .autosave = ui_.autosave->checkState(),
+        .fontName = ui_.fontName->text(),
+        .alwaysTray = ui_.alwaysTray->checkState(),
+        .startMaximized = ui_.startMaximized->isChecked(),
+        .startMinimized = ui_.startMinimized->isChecked(),
+    };
+    const auto size = values::storeEntries(entries, program_.regional.decimal, twipsPerPixelX_,
+                                           twipsPerPixelY_, program_.settings);
     if (!size) {
+        // An entry the panes cannot take keeps the dialog open instead of being stored.
         program_.platform.prompts->messageBox(FontSizeMessage, MsgButtons::Ok,
                                               MsgIcon::Exclamation);
         ui_.fontSize->setFocus();
         ui_.fontSize->lineEdit()->selectAll();
         return;
     }
-
-    SettingsRecord& s = program_.settings;
-    s.AutosavePeriod = static_cast<std::int16_t>(ui_.autosaveBar->value());
-    s.PaneFontSize = *size;
     ui_.fontSize->setEditText(QString::number(*size));
-    // A size that does not fit the record keeps the stored one.
-    if (const auto h = values::pixelsToTwips(ui_.heightBar->value(), twipsPerPixelY_))
-        s.WindowHeight = *h;
-    if (const auto w = values::pixelsToTwips(ui_.widthBar->value(), twipsPerPixelX_))
-        s.WindowWidth = *w;
-    if (const auto left =
-            values::pixelsToTwips(ui_.leftBox->text().toInt(), values::ShownTwipsPerPixel))
-        s.WindowLeft = *left;
-    if (const auto top =
-            values::pixelsToTwips(ui_.topBox->text().toInt(), values::ShownTwipsPerPixel))
-        s.WindowTop = *top;
-    s.CenterWindow = values::flagForCheckState(ui_.centreWindow->checkState());
-    s.PaneBackColor = static_cast<std::int32_t>(ui_.backColour->color());
-    s.PaneTextColor = static_cast<std::int32_t>(ui_.textColour->color());
-    s.Style3D = toFlag(ui_.style3D->isChecked());
-    s.AutosaveOn = values::flagForCheckState(ui_.autosave->checkState());
-    s.PaneFontName = values::fixedField(ui_.fontName->text(), values::FontFieldLength);
-    s.SavedMark = values::SavedMarkValue;
-    s.AlwaysTray = values::flagForCheckState(ui_.alwaysTray->checkState());
-    s.StartState = ui_.startMaximized->isChecked() ? 2 : ui_.startMinimized->isChecked() ? 1 : 0;
 
     Program& program = program_;
     try {
-        writeSettings(program.folder, s);
+        writeSettings(program.folder, program.settings);
     } catch (const Failure& f) {
         // The record stays in memory and still applies to this run.
         program.dialogs().writeerror(f.number, f.description, QStringLiteral("command1_click"));

@@ -1,6 +1,6 @@
 #include "window/ui/main_menu_wiring.h"
 
-#include "document/ui/document_commands.h"
+#include "document/document_commands.h"
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"
 #include "window/memory_commands.h"

@@ -2,7 +2,7 @@
 
 #include "calc/evaluation.h"
 #include "engine/engine.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/guarded_slot.h"
 #include "services/qt/twips.h"
 #include "window/ui/main_menu_wiring.h"

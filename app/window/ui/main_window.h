@@ -6,7 +6,7 @@
 // SettingsApplication's, the menu's connections are connectMainMenu's.
 #pragma once
 
-#include "document/ui/document_commands.h"
+#include "document/document_commands.h"
 #include "program/program.h"
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "algebra/busy_indicator.h"
+#include "document/pane_host.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -16,8 +17,6 @@ namespace korvel {
 
 class ClockFace;
 struct PaneAppearance;
-
-enum class Pane { Main, Results };
 
 class MainWindowBody : public QWidget {
     Q_OBJECT

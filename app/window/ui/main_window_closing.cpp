@@ -2,7 +2,7 @@
 #include "window/ui/main_window.h"
 
 #include "document/document_file.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/pane_text.h"
 #include "settings/settings_file.h"
 #include "window/window_geometry.h"

@@ -1,7 +1,7 @@
 #include "window/ui/program_windows.h"
 
+#include "services/cdlgex.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
 #include "services/stale_save_files.h"
 #include "settings/settings_file.h"
 #include "window/start_arguments.h"

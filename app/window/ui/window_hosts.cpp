@@ -1,10 +1,10 @@
 #include "window/ui/window_hosts.h"
 
+#include "document/document_commands.h"
 #include "document/document_file.h"
 #include "document/ui/clock_face.h"
-#include "document/ui/document_commands.h"
 #include "program/program.h"
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 #include "services/qt/pane_text.h"
 #include "window/ui/cell_number_dialog.h"
 #include "window/ui/main_menu.h"
@@ -53,20 +53,20 @@ void WindowHosts::appendResultsText(const QString& text) {
     else
         appendPaneText(body_.pane(Pane::Results), text);
 }
-bool WindowHosts::mainPaneCurrent() const {
-    return menu_.mainPane->isChecked();
+Pane WindowHosts::currentPane() const {
+    return menu_.mainPane->isChecked() ? Pane::Main : Pane::Results;
 }
-int WindowHosts::selectionStart(bool mainPane) const {
-    return paneSelectionStart(body_.pane(mainPane ? Pane::Main : Pane::Results));
+int WindowHosts::selectionStart(Pane pane) const {
+    return paneSelectionStart(body_.pane(pane));
 }
-int WindowHosts::selectionLength(bool mainPane) const {
-    return paneSelectionLength(body_.pane(mainPane ? Pane::Main : Pane::Results));
+int WindowHosts::selectionLength(Pane pane) const {
+    return paneSelectionLength(body_.pane(pane));
 }
-QString WindowHosts::selectedText(bool mainPane) const {
-    return paneSelectedText(body_.pane(mainPane ? Pane::Main : Pane::Results));
+QString WindowHosts::selectedText(Pane pane) const {
+    return paneSelectedText(body_.pane(pane));
 }
-void WindowHosts::setCaret(bool mainPane, int position) {
-    setPaneCaret(body_.pane(mainPane ? Pane::Main : Pane::Results), position);
+void WindowHosts::setCaret(Pane pane, int position) {
+    setPaneCaret(body_.pane(pane), position);
 }
 
 void WindowHosts::showPane(Pane which) {
@@ -86,7 +86,7 @@ void WindowHosts::toggleClock() {
 
 void WindowHosts::hideSavingBanner() {
     body_.hideSavingBanner();
-    showPane(mainPaneCurrent() ? Pane::Main : Pane::Results);
+    showPane(currentPane());
 }
 
 // ---- the window around them ----
@@ -116,8 +116,11 @@ CdlgEx& WindowHosts::windowDialogs() {
         dialogs_ = std::make_unique<CdlgEx>(program_.platform, program_.folder);
     return *dialogs_;
 }
-QWidget* WindowHosts::window() {
+QObject* WindowHosts::dialogOwner() {
     return &window_;
+}
+ClockDisplay* WindowHosts::clockDisplay() {
+    return body_.clockFace();
 }
 
 void WindowHosts::showAngleMeasure(bool degrees) {

@@ -4,7 +4,7 @@
 // SettingsApplicationHost). The window owns one and hands it to each command.
 #pragma once
 
-#include "document/ui/document_host.h"
+#include "document/document_host.h"
 #include "window/calculator_commands.h"
 #include "window/constant_commands.h"
 #include "window/memory_commands.h"
@@ -40,11 +40,11 @@ public:
     QString resultsText() const override;
     void setResultsText(const QString& text) override;
     void appendResultsText(const QString& text) override;
-    bool mainPaneCurrent() const override;
-    int selectionStart(bool mainPane) const override;
-    int selectionLength(bool mainPane) const override;
-    QString selectedText(bool mainPane) const override;
-    void setCaret(bool mainPane, int position) override;
+    Pane currentPane() const override;
+    int selectionStart(Pane pane) const override;
+    int selectionLength(Pane pane) const override;
+    QString selectedText(Pane pane) const override;
+    void setCaret(Pane pane, int position) override;
     // The pane's frame to the front with its menu check.
     void showPane(Pane which);
     void toggleClock();
@@ -57,8 +57,8 @@ public:
     void setClockCaptions(const QString& time, const QString& date) override;
     SettingsRecord& settings() override;
     CdlgEx& windowDialogs() override;
-    QWidget* window() override;
-    ClockFace* clockFace() override { return body_.clockFace(); }
+    QObject* dialogOwner() override;
+    ClockDisplay* clockDisplay() override;
 
     void showAngleMeasure(bool degrees) override;
     algebra::BusyIndicator& busyIndicator() override { return body_.busyIndicator(); }

@@ -1,6 +1,6 @@
 #include "window/ui/window_tray.h"
 
-#include "document/ui/document_commands.h"
+#include "document/document_commands.h"
 #include "program/program.h"
 #include "system_tray_backend.h"
 #include "window/ui/settings_dialog_launcher.h"

@@ -2,6 +2,7 @@
 #include "calc/evaluation.h"
 #include "common/usable_settings.h"
 #include "engine/engine.h"
+#include "fakes/fake_panes.h"
 #include "fakes/fake_platform.h"
 #include "services/failure.h"
 #include "window/calculator_commands.h"
@@ -18,30 +19,6 @@ namespace {
 struct Failed {
     int number;
     QString procedure;
-};
-
-// Two panes as plain strings, the selection in the main or results pane.
-template <class Host> class FakePanes : public Host {
-public:
-    QString main, results;
-    bool mainCurrent = true;
-    int start = 0, length = 0;
-    int caret = -1;
-    std::vector<Failed> failures;
-
-    QString mainText() const override { return main; }
-    void setMainText(const QString& t) override { main = t; }
-    QString resultsText() const override { return results; }
-    void setResultsText(const QString& t) override { results = t; }
-    void appendResultsText(const QString& t) override { results += t; }
-    bool mainPaneCurrent() const override { return mainCurrent; }
-    int selectionStart(bool) const override { return start; }
-    int selectionLength(bool) const override { return length; }
-    QString selectedText(bool m) const override { return (m ? main : results).mid(start, length); }
-    void setCaret(bool, int p) override { caret = p; }
-    void reportFailure(int n, const QString&, const QString& procedure) override {
-        failures.push_back({n, procedure});
-    }
 };
 
 class FakeBusy : public algebra::BusyIndicator {
@@ -105,7 +82,7 @@ TEST_F(CalculatorCommandsTest, AngleMeasureAndCopyToResultsFollowTheirRules) {
     host.results = QStringLiteral("date");
     calc.copyToResults();
     EXPECT_EQ(host.results, QStringLiteral("date\r\n2+3=5"));
-    host.mainCurrent = false; // only from the main pane
+    host.current = Pane::Results; // only from the main pane
     calc.copyToResults();
     EXPECT_EQ(host.results, QStringLiteral("date\r\n2+3=5"));
 }
@@ -132,22 +109,23 @@ TEST(MemoryCommands, StoresTheMainSelectionAndInsertsInFrontOfTheSelection) {
     MemoryCommands memory(host, settings, fake.prompts, fake.clipboard);
 
     host.main = QStringLiteral("2+3");
-    host.length = 1;
+    host.mainSelection = {0, 1};
     memory.storeSelectionInNextCell();
     EXPECT_EQ(memory.cells().filledCount(), 0); // too short
     EXPECT_EQ(fake.prompts.messages().size(), 1u);
 
-    host.length = 3;
+    host.mainSelection = {0, 3};
     memory.storeSelectionInNextCell();
     EXPECT_EQ(memory.cells().text(1), QStringLiteral("2+3"));
     EXPECT_EQ(host.shown, 1);
 
     host.main = QStringLiteral("ab");
-    host.start = 1;
+    host.mainSelection = {1, 1};
     host.cellAnswers = {1};
     memory.insertFromCell();
     EXPECT_EQ(host.main, QStringLiteral("a2+3b"));
-    EXPECT_EQ(host.caret, 4);
+    EXPECT_EQ(host.mainSelection.start, 4);
+    EXPECT_EQ(host.mainSelection.length, 0);
 
     host.cellAnswers = {2}; // empty cell: nothing
     memory.insertFromCell();
@@ -159,21 +137,56 @@ TEST(MemoryCommands, StoresTheMainSelectionAndInsertsInFrontOfTheSelection) {
     EXPECT_EQ(settings.FilledCount, 0);
 }
 
+// Storing reads the main pane's selection whichever pane is in front; inserting
+// goes into the current pane at its own selection.
+TEST(MemoryCommands, StoringTakesTheMainPanesSelectionAndInsertingTheCurrentPanes) {
+    FakePlatform fake;
+    SettingsRecord settings = usableSettings();
+    FakeMemoryHost host;
+    MemoryCommands memory(host, settings, fake.prompts, fake.clipboard);
+    host.main = QStringLiteral("7*8+1");
+    host.results = QStringLiteral("date\r\n40");
+    host.mainSelection = {2, 3};
+    host.resultsSelection = {0, 4};
+    memory.storeSelectionInNextCell();
+    EXPECT_EQ(memory.cells().text(1), QStringLiteral("8+1"));
+    EXPECT_TRUE(fake.prompts.messages().empty());
+
+    // A long selection in the results pane does not make up for a short one in the main pane.
+    host.current = Pane::Results;
+    host.mainSelection = {0, 1};
+    memory.storeSelectionInNextCell();
+    ASSERT_EQ(fake.prompts.messages().size(), 1u);
+    EXPECT_EQ(fake.prompts.messages()[0].text,
+              QStringLiteral("Вам необходимо выделить текст длиной не менее 2 символов"));
+    EXPECT_EQ(memory.cells().filledCount(), 1);
+
+    host.resultsSelection = {6, 2};
+    host.cellAnswers = {1};
+    memory.insertFromCell();
+    EXPECT_EQ(host.results, QStringLiteral("date\r\n8+140"));
+    EXPECT_EQ(host.resultsSelection.start, 9);
+    EXPECT_EQ(host.resultsSelection.length, 0);
+    EXPECT_EQ(host.main, QStringLiteral("7*8+1"));
+    EXPECT_EQ(host.mainSelection.start, 0);
+    EXPECT_EQ(host.mainSelection.length, 1);
+}
+
 TEST(MemoryCommands, FromTheResultsPaneNothingIsStoredAndAFullMemoryTurnsStoringOff) {
     FakePlatform fake;
     SettingsRecord settings = usableSettings();
     FakeMemoryHost host;
     MemoryCommands memory(host, settings, fake.prompts, fake.clipboard);
     host.main = QStringLiteral("12");
-    host.length = 2;
-    host.mainCurrent = false;
+    host.mainSelection = {0, 2};
+    host.current = Pane::Results;
     memory.storeSelectionInNextCell();
     EXPECT_EQ(memory.cells().filledCount(), 0);
     ASSERT_EQ(fake.prompts.messages().size(), 1u);
     EXPECT_EQ(fake.prompts.messages()[0].text,
               QStringLiteral("Вставлять в память можно только из основного окна"));
 
-    host.mainCurrent = true;
+    host.current = Pane::Main;
     for (int k = 0; k < MemoryCells::Count; ++k)
         memory.storeSelectionInNextCell();
     EXPECT_FALSE(host.storingDisabled);

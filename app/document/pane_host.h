@@ -1,10 +1,12 @@
-// What the window-free commands need from the main window's two panes. Texts use
+// The main window's two panes as the window-free commands see them. Texts use
 // CR LF line ends; positions count in that text.
 #pragma once
 
 #include <QString>
 
 namespace korvel {
+
+enum class Pane { Main, Results };
 
 class PaneHost {
 public:
@@ -20,18 +22,28 @@ public:
     virtual QString resultsText() const = 0;
     // Brings the results pane to the front, also when the text stays the same.
     virtual void setResultsText(const QString& text) = 0;
-    virtual void appendResultsText(const QString& text) = 0;
+    // The results pane := its text followed by `text`, also bringing it to the
+    // front. A window adds the text at the end rather than setting it all again.
+    virtual void appendResultsText(const QString& text) { setResultsText(resultsText() + text); }
 
     // The current pane is the main pane while "Основное окно" is checked.
-    virtual bool mainPaneCurrent() const = 0;
-    virtual int selectionStart(bool mainPane) const = 0;
-    virtual int selectionLength(bool mainPane) const = 0;
-    virtual QString selectedText(bool mainPane) const = 0;
-    virtual void setCaret(bool mainPane, int position) = 0;
+    virtual Pane currentPane() const = 0;
+    virtual int selectionStart(Pane pane) const = 0;
+    virtual int selectionLength(Pane pane) const = 0;
+    virtual QString selectedText(Pane pane) const = 0;
+    virtual void setCaret(Pane pane, int position) = 0;
 
     // A message box and a line in error.txt under the procedure's name.
     virtual void reportFailure(int number, const QString& description,
                                const QString& procedure) = 0;
+
+    QString text(Pane pane) const { return pane == Pane::Main ? mainText() : resultsText(); }
+    void setText(Pane pane, const QString& text) {
+        if (pane == Pane::Main)
+            setMainText(text);
+        else
+            setResultsText(text);
+    }
 };
 
 } // namespace korvel

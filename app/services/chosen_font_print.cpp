@@ -1,7 +1,7 @@
-#include "services/qt/chosen_font_print.h"
+#include "services/chosen_font_print.h"
 
+#include "services/cdlgex.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -78,11 +78,11 @@ private:
 
 } // namespace
 
-void printWithChosenFont(CdlgEx& d, const Platform& platform, QWidget* owner, const QString& text) {
+void printWithChosenFont(CdlgEx& d, const Platform& platform, QObject* owner, const QString& text) {
     // Owner for these dialogs only: a shared object outlives the window.
     struct OwnerLoan {
         CdlgEx& d;
-        QWidget* before;
+        QObject* before;
         ~OwnerLoan() { d.owner = before; }
     } ownerLoan{d, d.owner};
     d.owner = owner;

@@ -1,8 +1,8 @@
-#include "services/qt/cdlgex.h"
+#include "services/cdlgex.h"
 
 #include "services/error_log.h"
 #include "services/failure.h"
-#include "services/qt/file_filters.h"
+#include "services/file_filters.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -138,11 +138,11 @@ void CdlgEx::ShowShutDown() {
         MsgButtons::Ok, MsgIcon::Information);
 }
 
-void CdlgEx::ShowUrl(QWidget*) {
+void CdlgEx::ShowUrl(QObject*) {
     platform_.shell->openUrl(Url);
 }
 
-void CdlgEx::ShowMail(QWidget*) {
+void CdlgEx::ShowMail(QObject*) {
     platform_.shell->openUrl(QStringLiteral("mailto: ") + Mail);
 }
 

@@ -1,11 +1,10 @@
-#include "document/ui/document_commands.h"
+#include "document/document_commands.h"
 
 #include "document/document_file.h"
 #include "document/edit_text.h"
-#include "document/ui/clock_face.h"
+#include "services/cdlgex.h"
+#include "services/chosen_font_print.h"
 #include "services/failure.h"
-#include "services/qt/cdlgex.h"
-#include "services/qt/chosen_font_print.h"
 #include "text/date_text.h"
 
 #include <QCoreApplication>
@@ -41,7 +40,7 @@ void DocumentCommands::prepareFileDialog(const QString& title) {
     d.CancelError = true;
     d.DialogTitle = title;
     d.Filter = TextFilter;
-    d.owner = host_.window();
+    d.owner = host_.dialogOwner();
 }
 
 void DocumentCommands::setDocumentPath(const QString& path) {
@@ -131,7 +130,7 @@ DocumentCommands::SaveOutcome DocumentCommands::saveDocumentAs() {
 void DocumentCommands::printDocument() {
     CdlgEx& d = host_.windowDialogs();
     try {
-        printWithChosenFont(d, platform_, host_.window(), host_.resultsText());
+        printWithChosenFont(d, platform_, host_.dialogOwner(), host_.resultsText());
     } catch (const Failure& f) {
         d.writeerror(f.number, f.description, QStringLiteral("mnuprint_click"));
     }
@@ -140,31 +139,21 @@ void DocumentCommands::printDocument() {
 // ---- "Правка" ----
 
 void DocumentCommands::cutSelection() {
-    const bool main = host_.mainPaneCurrent();
-    platform_.clipboard->setText(host_.selectedText(main));
-    const QString text = main ? host_.mainText() : host_.resultsText();
-    const QString cut =
-        withoutSelection(text, host_.selectionStart(main), host_.selectionLength(main));
-    if (main)
-        host_.setMainText(cut);
-    else
-        host_.setResultsText(cut);
+    const Pane pane = host_.currentPane();
+    platform_.clipboard->setText(host_.selectedText(pane));
+    host_.setText(pane, withoutSelection(host_.text(pane), host_.selectionStart(pane),
+                                         host_.selectionLength(pane)));
 }
 
 void DocumentCommands::copySelection() {
-    platform_.clipboard->setText(host_.selectedText(host_.mainPaneCurrent()));
+    platform_.clipboard->setText(host_.selectedText(host_.currentPane()));
 }
 
 void DocumentCommands::pasteClipboard() {
-    const bool main = host_.mainPaneCurrent();
-    const QString text = main ? host_.mainText() : host_.resultsText();
+    const Pane pane = host_.currentPane();
     // The clipboard's text goes in front of the selection, which stays.
-    const QString pasted =
-        withInserted(text, host_.selectionStart(main), platform_.clipboard->text());
-    if (main)
-        host_.setMainText(pasted);
-    else
-        host_.setResultsText(pasted);
+    host_.setText(pane, withInserted(host_.text(pane), host_.selectionStart(pane),
+                                     platform_.clipboard->text()));
 }
 
 void DocumentCommands::clearClipboard() {
@@ -172,10 +161,7 @@ void DocumentCommands::clearClipboard() {
 }
 
 void DocumentCommands::clearCurrentPane() {
-    if (host_.mainPaneCurrent())
-        host_.setMainText(QString());
-    else
-        host_.setResultsText(QString());
+    host_.setText(host_.currentPane(), QString());
 }
 
 void DocumentCommands::appendTime() {
@@ -189,8 +175,8 @@ void DocumentCommands::appendDate() {
 void DocumentCommands::clockTick() {
     const QDateTime t = now();
     host_.setClockCaptions(timeText(t.time()), dateText(t.date()));
-    if (ClockFace* face = host_.clockFace())
-        face->setTime(t.time());
+    if (ClockDisplay* clock = host_.clockDisplay())
+        clock->setTime(t.time());
 }
 
 } // namespace korvel

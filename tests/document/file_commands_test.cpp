@@ -1,7 +1,6 @@
 // "Новый", "Открыть", "Сохранить", "Сохранить как" and "Печать" over real files.
-#include "common/pdf_check.h"
+// Printing through the real print system is in document/ui/print_to_pdf_test.cpp.
 #include "document_fixture.h"
-#include "services/qt/qt_printer.h"
 
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -127,11 +126,11 @@ TEST_F(FileCommands, OpenShowsTheTextAsThePaneHoldsIt) {
         const QString file = path(QStringLiteral("open.txt"));
         writeBytes(file, c.bytes);
         host.results = QStringLiteral("previous");
-        host.mainCurrent = true;
+        host.current = Pane::Main;
         fake.dialogs.openAnswers.push_back(file);
         commands.openDocument();
         EXPECT_EQ(host.results, c.shown);
-        EXPECT_FALSE(host.mainCurrent);
+        EXPECT_EQ(host.current, Pane::Results);
         EXPECT_EQ(documentPath(), file);
         EXPECT_EQ(host.caption, QStringLiteral("Калькулятор - ") + file);
         EXPECT_EQ(host.settings().DocumentPath, documentPathField(file));
@@ -146,7 +145,7 @@ TEST_F(FileCommands, OpenSetsUpTheDialogOfTheWindow) {
     commands.openDocument();
     ASSERT_EQ(fake.dialogs.openRequests.size(), 1u);
     EXPECT_EQ(fake.dialogs.openRequests[0].title, QStringLiteral("Открыть текстовый файл"));
-    EXPECT_EQ(fake.dialogs.openRequests[0].owner, host.window());
+    EXPECT_EQ(fake.dialogs.openRequests[0].owner, host.dialogOwner());
     EXPECT_EQ(host.dialogs.Filter, QStringLiteral("Text files|*.txt"));
     EXPECT_TRUE(host.dialogs.CancelError);
     EXPECT_FALSE(host.dialogs.AppName.isEmpty());
@@ -320,7 +319,7 @@ TEST_F(FileCommands, NewAsksToSaveAndCancellingTheDialogStillClearsBothPanes) {
 
     EXPECT_EQ(host.main, QString());
     EXPECT_EQ(host.results, DateLine);
-    EXPECT_FALSE(host.mainCurrent);
+    EXPECT_EQ(host.current, Pane::Results);
     EXPECT_EQ(fake.clipboard.content, QString());
     EXPECT_GE(fake.clipboard.clears, 1);
     EXPECT_EQ(host.loadStepRepeats, 1);
@@ -398,38 +397,6 @@ TEST_F(FileCommands, PrintSendsThePaneWithTheChosenFont) {
     EXPECT_EQ(fake.printer.color, 0x0000FFu);
     ASSERT_FALSE(fake.printer.calls.empty());
     EXPECT_EQ(fake.printer.calls.back().what, QStringLiteral("end"));
-}
-
-TEST_F(FileCommands, WithoutAPrinterPrintWritesAPdfFileInTheChosenColour) {
-    QtPrinter printer({}, [] { return false; });
-    Platform withoutPrinter = platform;
-    withoutPrinter.printer = &printer;
-    DocumentCommands print(host, withoutPrinter, Regional::russian(), dir.path());
-    host.results = QStringLiteral("01.02.2024  .  10:00:00\r\n2+3*sin(30)=3,5");
-    FontChoice chosen;
-    chosen.faceName = QStringLiteral("DejaVu Serif");
-    chosen.pointSizeTenths = 140;
-    chosen.bold = true;
-    chosen.color = 0x00008000; // green
-    fake.dialogs.fontAnswers.push_back(chosen);
-    fake.dialogs.saveAnswers.push_back(path("results"));
-    setDocument(path("notes.txt"));
-    host.dialogs.FileName = path("notes.txt");
-
-    print.printDocument();
-
-    expectNoFailure();
-    const QString pdf = path("results.pdf");
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("2+3*sin(30)=3,5"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("01.02.2024")));
-    const QString fonts = runPdfTool(QStringLiteral("pdffonts"), {pdf});
-    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSerif-Bold"))) << fonts.toStdString();
-    EXPECT_GT(pdfPixelsNear(pdf, QColor(0, 128, 0)), 100);
-    // The document and its "Сохранить как" dialog are untouched.
-    EXPECT_EQ(documentPath(), path("notes.txt"));
-    EXPECT_EQ(host.dialogs.FileName, path("notes.txt"));
 }
 
 TEST_F(FileCommands, PrintCancelledPrintsNothingEvenOnTheFirstUse) {

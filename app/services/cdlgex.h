@@ -1,17 +1,15 @@
-// The program's services object: common dialogs, shell services, the error
-// message and the proportional resizing of a window's controls. Each window
-// that needs dialogs owns one; all properties keep their values between
-// calls, so a dialog starts from what the previous one chose.
+// The program's services object: common dialogs, shell services and the error
+// message. Each window that needs dialogs owns one; all properties keep their
+// values between calls, so a dialog starts from what the previous one chose.
 #pragma once
 
 #include "services/failure_report.h"
 #include "services/platform.h"
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace korvel {
 
@@ -19,17 +17,11 @@ class CdlgEx : public FailureReporter {
 public:
     CdlgEx(const Platform& platform, QString programFolder);
 
-    // Proportional resizing: record once, then rescale from the resize handler.
-    // Controls are those formControls() lists; a LineControl is scaled by its end
-    // points, and a control with an int property "RightMargin" (pixels) has it scaled.
-    void InitResize(QWidget* window, std::optional<int> windowState = std::nullopt);
-    void ResizeForm(QWidget* window);
-
     bool Cancel = false;
     QString Mail;
     QString Url;
     bool CancelError = false;
-    QWidget* owner = nullptr;
+    QObject* owner = nullptr; // the window the dialogs go over
     std::int32_t flags = 0;
     QString DialogTitle;
     QString DialogPrompt;
@@ -61,8 +53,8 @@ public:
     void ShowColor();
     void ShowFont();
     void ShowPrinter();
-    void ShowUrl(QWidget* window = nullptr);
-    void ShowMail(QWidget* window = nullptr);
+    void ShowUrl(QObject* window = nullptr);
+    void ShowMail(QObject* window = nullptr);
     void Sound(int freq, int time);
     void MsgBeep(std::uint32_t beepType);
     // Shows the failure and appends it to error.txt under the procedure's name.
@@ -82,16 +74,6 @@ private:
 
     Platform platform_;
     QString programFolder_;
-
-    // The one recording of InitResize.
-    struct ResizeRecord {
-        std::int16_t height = 0;
-        std::int16_t width = 0;
-        int lastIndex = -1;
-        std::vector<std::int16_t> top, left, extentV, extentH, fontSize, rightMargin;
-    };
-    ResizeRecord resize_;
-    bool skipResize_ = false;
 };
 
 } // namespace korvel

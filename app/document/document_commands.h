@@ -1,7 +1,7 @@
 // The commands of the menus "Файл" (document) and "Правка" (editing), and the clock tick.
 #pragma once
 
-#include "document/ui/document_host.h"
+#include "document/document_host.h"
 #include "services/platform.h"
 #include "text/regional.h"
 

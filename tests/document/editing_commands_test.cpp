@@ -26,7 +26,7 @@ TEST_F(EditingCommands, CutRemovesTheSelectionOfTheCurrentPaneOnly) {
     EXPECT_EQ(host.main, QStringLiteral("2+4"));
     EXPECT_EQ(host.results, QStringLiteral("line one\r\nline two"));
 
-    host.mainCurrent = false;
+    host.current = Pane::Results;
     commands.cutSelection();
     EXPECT_EQ(fake.clipboard.content, QStringLiteral("one"));
     EXPECT_EQ(host.results, QStringLiteral("line \r\nline two"));
@@ -34,7 +34,7 @@ TEST_F(EditingCommands, CutRemovesTheSelectionOfTheCurrentPaneOnly) {
 }
 
 TEST_F(EditingCommands, CopyPutsTheSelectionAndLeavesThePane) {
-    host.mainCurrent = false;
+    host.current = Pane::Results;
     host.results = QStringLiteral("x=12,5");
     host.resultsSelection = {2, 4};
     commands.copySelection();
@@ -63,7 +63,7 @@ TEST_F(EditingCommands, PasteInsertsInFrontOfTheSelection) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        host.mainCurrent = true;
+        host.current = Pane::Main;
         host.main = c.text;
         host.mainSelection = {c.start, c.length};
         fake.clipboard.content = c.clipboard;
@@ -73,7 +73,7 @@ TEST_F(EditingCommands, PasteInsertsInFrontOfTheSelection) {
 }
 
 TEST_F(EditingCommands, PasteIntoTheResultsPaneKeepsLineBreaks) {
-    host.mainCurrent = false;
+    host.current = Pane::Results;
     host.results = QStringLiteral("ab");
     host.resultsSelection = {1, 0};
     fake.clipboard.content = QStringLiteral("1\r\n2");
@@ -84,7 +84,7 @@ TEST_F(EditingCommands, PasteIntoTheResultsPaneKeepsLineBreaks) {
 TEST_F(EditingCommands, CutAndPasteWorkBeyondSixteenBitPositions) {
     QString text(70000, QLatin1Char('a'));
     text.replace(40000, 3, QStringLiteral("XYZ"));
-    host.mainCurrent = false;
+    host.current = Pane::Results;
     host.results = text;
     host.resultsSelection = {40000, 3};
     commands.cutSelection();
@@ -114,13 +114,13 @@ TEST_F(EditingCommands, ClearClipboard) {
 TEST_F(EditingCommands, ClearCurrentPaneEmptiesOnlyThatPane) {
     host.main = QStringLiteral("1+1");
     host.results = QStringLiteral("answers");
-    host.mainCurrent = false;
+    host.current = Pane::Results;
     commands.clearCurrentPane();
     EXPECT_EQ(host.results, QString());
     EXPECT_EQ(host.main, QStringLiteral("1+1"));
 
     host.results = QStringLiteral("answers");
-    host.mainCurrent = true;
+    host.current = Pane::Main;
     commands.clearCurrentPane();
     EXPECT_EQ(host.main, QString());
     EXPECT_EQ(host.results, QStringLiteral("answers"));
@@ -129,15 +129,15 @@ TEST_F(EditingCommands, ClearCurrentPaneEmptiesOnlyThatPane) {
 TEST_F(EditingCommands, TimeAndDateItemsAppendToTheResultsPaneAndShowIt) {
     fake.clock.current = QDateTime(QDate(2026, 1, 9), QTime(9, 5, 7));
     host.results = QStringLiteral("x=1");
-    host.mainCurrent = true;
+    host.current = Pane::Main;
     commands.appendTime();
     EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07"));
-    EXPECT_FALSE(host.mainCurrent);
+    EXPECT_EQ(host.current, Pane::Results);
 
-    host.mainCurrent = true;
+    host.current = Pane::Main;
     commands.appendDate();
     EXPECT_EQ(host.results, QStringLiteral("x=1\r\n09:05:07\r\n09.01.2026"));
-    EXPECT_FALSE(host.mainCurrent);
+    EXPECT_EQ(host.current, Pane::Results);
 }
 
 TEST_F(EditingCommands, ClockTickSetsTheCaptionsAndMovesTheHands) {
@@ -146,9 +146,7 @@ TEST_F(EditingCommands, ClockTickSetsTheCaptionsAndMovesTheHands) {
     commands.clockTick();
     EXPECT_EQ(host.timeCaption, QStringLiteral("23:59:58"));
     EXPECT_EQ(host.dateCaption, QStringLiteral("31.12.2026"));
-    const ClockHands expected = clockHandsAt(QTime(23, 59, 58));
-    EXPECT_EQ(host.face->hands().second, expected.second);
-    EXPECT_EQ(host.face->hands().hour, expected.hour);
+    EXPECT_EQ(host.clockShown.shown, QTime(23, 59, 58));
 }
 
 TEST(DocumentDateLine, ShortDateFullStopLongTimeAndLineBreak) {

@@ -1,4 +1,4 @@
-#include "services/qt/file_filters.h"
+#include "services/file_filters.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class QWidget;
+class QObject;
 
 namespace korvel {
 
@@ -22,7 +22,7 @@ inline const QString PdfDialogTitle = QStringLiteral("Сохранить в фа
 // replaced only after asking). The object's file-dialog settings are kept for
 // its text-file dialogs. Throws Failure: 32755 when a dialog is cancelled,
 // 482 when printing fails, 75 when the PDF file cannot be written.
-void printWithChosenFont(CdlgEx& dialogs, const Platform& platform, QWidget* owner,
+void printWithChosenFont(CdlgEx& dialogs, const Platform& platform, QObject* owner,
                          const QString& text);
 
 } // namespace korvel

@@ -1,4 +1,5 @@
 #include "settings/settings_dialog_values.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -108,4 +109,68 @@ TEST(SettingsDialogValues, ColourValuesAreBlueGreenRed) {
     EXPECT_EQ(c.red, 0x11);
     EXPECT_EQ(c.green, 0x22);
     EXPECT_EQ(c.blue, 0x33);
+}
+
+TEST(SettingsDialogValues, StoredEntriesFillTheRecordAndMarkItSaved) {
+    SettingsRecord record{};
+    record.WindowHeight = 1111;
+    record.WindowLeft = 2222;
+    const DialogEntries entries{
+        .autosavePeriod = 7,
+        .fontSizeText = QStringLiteral(" 10,5 "),
+        .heightPixels = 5000, // past the 16-bit field at 15 twips per pixel: kept
+        .widthPixels = 301,
+        .leftText = QStringLiteral("12abc"), // not a number: read as 0
+        .topText = QStringLiteral("-3"),
+        .centreWindow = Qt::PartiallyChecked,
+        .backColour = 0x00112233,
+        .textColour = 0x00FFFFFF,
+        .style3D = true,
+        .autosave = Qt::Unchecked,
+        .fontName = QStringLiteral("Courier"),
+        .alwaysTray = Qt::Checked,
+        .startMaximized = false,
+        .startMinimized = true,
+    };
+    EXPECT_EQ(storeEntries(entries, QLatin1Char(','), 15.0, 15.0, record), std::uint8_t{10});
+    EXPECT_EQ(record.AutosavePeriod, 7);
+    EXPECT_EQ(record.PaneFontSize, 10);
+    EXPECT_EQ(record.WindowHeight, 1111);
+    EXPECT_EQ(record.WindowWidth, 4515);
+    EXPECT_EQ(record.WindowLeft, 0);
+    EXPECT_EQ(record.WindowTop, -45);
+    EXPECT_EQ(record.CenterWindow, -1);
+    EXPECT_EQ(record.PaneBackColor, 0x00112233);
+    EXPECT_EQ(record.PaneTextColor, 0x00FFFFFF);
+    EXPECT_EQ(record.Style3D, -1);
+    EXPECT_EQ(record.AutosaveOn, 0);
+    EXPECT_EQ(record.PaneFontName, QStringLiteral("Courier").leftJustified(FontFieldLength));
+    EXPECT_EQ(record.SavedMark, SavedMarkValue);
+    EXPECT_EQ(record.AlwaysTray, -1);
+    EXPECT_EQ(record.StartState, 1);
+
+    DialogEntries maximized = entries;
+    maximized.startMaximized = true;
+    maximized.fontSizeText = QStringLiteral("0"); // the default size
+    ASSERT_EQ(storeEntries(maximized, QLatin1Char(','), 15.0, 15.0, record), DefaultFontSize);
+    EXPECT_EQ(record.PaneFontSize, DefaultFontSize);
+    EXPECT_EQ(record.StartState, 2);
+    maximized.startMaximized = maximized.startMinimized = false;
+    storeEntries(maximized, QLatin1Char(','), 15.0, 15.0, record);
+    EXPECT_EQ(record.StartState, 0);
+}
+
+TEST(SettingsDialogValues, AnUnusableFontSizeLeavesTheRecordAsItWas) {
+    SettingsRecord record{};
+    record.PaneFontSize = 12;
+    const SettingsRecord before = record;
+    for (const char* text : {"abc", "256", "10.5", ""}) {
+        DialogEntries entries;
+        entries.autosavePeriod = 3;
+        entries.fontSizeText = QString::fromLatin1(text);
+        entries.style3D = true;
+        entries.startMaximized = true;
+        EXPECT_FALSE(storeEntries(entries, QLatin1Char(','), 15.0, 15.0, record)) << text;
+        EXPECT_EQ(encodeSettings(record), encodeSettings(before)) << text;
+    }
 }
