@@ -2,13 +2,16 @@
 // CR LF line ends; positions count in that text.
 #pragma once
 
+#include "services/failure_report.h"
+
 #include <QString>
 
 namespace korvel {
 
 enum class Pane { Main, Results };
 
-class PaneHost {
+// Failures go to the box and error.txt through the FailureReporter it is.
+class PaneHost : public FailureReporter {
 public:
     virtual ~PaneHost() = default;
 
@@ -32,10 +35,6 @@ public:
     virtual int selectionLength(Pane pane) const = 0;
     virtual QString selectedText(Pane pane) const = 0;
     virtual void setCaret(Pane pane, int position) = 0;
-
-    // A message box and a line in error.txt under the procedure's name.
-    virtual void reportFailure(int number, const QString& description,
-                               const QString& procedure) = 0;
 
     QString text(Pane pane) const { return pane == Pane::Main ? mainText() : resultsText(); }
     void setText(Pane pane, const QString& text) {

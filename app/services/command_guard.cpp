@@ -9,9 +9,10 @@
 namespace korvel {
 
 namespace {
-void tell(const FailureReport& report, const Failure& failure) noexcept {
+void tell(const std::function<FailureReporter&()>& reporter, const QString& procedure,
+          const Failure& failure) noexcept {
     try {
-        report(failure.number, failure.description);
+        reporter().writeerror(failure.number, failure.description, procedure);
     } catch (...) {
         // The report itself failed (no memory for the message box): nothing is left
         // to tell it with, and ending the program would lose the panes.
@@ -20,18 +21,20 @@ void tell(const FailureReport& report, const Failure& failure) noexcept {
 }
 } // namespace
 
-void runGuarded(const std::function<void()>& command, const FailureReport& report) noexcept {
+void runGuarded(const std::function<void()>& command,
+                const std::function<FailureReporter&()>& reporter,
+                const QString& procedure) noexcept {
     try {
         command();
     } catch (const Failure& f) {
-        tell(report, f);
+        tell(reporter, procedure, f);
     } catch (const std::bad_alloc&) {
-        tell(report, Failure(FailureKind::OutOfMemory));
+        tell(reporter, procedure, Failure(FailureKind::OutOfMemory));
     } catch (const std::exception& e) {
         qWarning("internal error: %s", e.what());
-        tell(report, Failure(FailureKind::InternalError));
+        tell(reporter, procedure, Failure(FailureKind::InternalError));
     } catch (...) {
-        tell(report, Failure(FailureKind::InternalError));
+        tell(reporter, procedure, Failure(FailureKind::InternalError));
     }
 }
 

@@ -3,16 +3,19 @@
 // failure of the command instead of ending the program and losing the panes.
 #pragma once
 
+#include "services/failure_report.h"
+
 #include <QString>
 #include <functional>
 
 namespace korvel {
 
-using FailureReport = std::function<void(int number, const QString& description)>;
-
-// Runs `command`. A Failure that escapes reaches `report` with its number and
-// description, an allocation failure as 7 "Out of memory", anything else as 51
-// "Internal error". Nothing escapes from here, not even from `report`.
-void runGuarded(const std::function<void()>& command, const FailureReport& report) noexcept;
+// Runs `command`. A Failure that escapes is written by the reporter `reporter`
+// gives (asked for only then) under `procedure`: its number and description, an
+// allocation failure as 7 "Out of memory", anything else as 51 "Internal error".
+// Nothing escapes from here, not even from the report.
+void runGuarded(const std::function<void()>& command,
+                const std::function<FailureReporter&()>& reporter,
+                const QString& procedure) noexcept;
 
 } // namespace korvel

@@ -33,8 +33,8 @@ void CalculatorCommands::evaluate() {
                                   QLatin1Char('=') + outcome.answer);
         return;
     }
-    host_.reportFailure(outcome.failureNumber, outcome.failureDescription,
-                        QStringLiteral("Mnueval_click"));
+    host_.writeerror(outcome.failureNumber, outcome.failureDescription,
+                     QStringLiteral("Mnueval_click"));
 }
 
 void CalculatorCommands::copyAnswerToClipboard() {

@@ -65,7 +65,7 @@ void ConstantCommands::addConstant() {
         ConstantsFile(folder_).append(askConstant(prompts_));
         rebuildMenu();
     } catch (const Failure& f) {
-        host_.reportFailure(f.number, f.description, QStringLiteral("mnuaddconst_click"));
+        host_.writeerror(f.number, f.description, QStringLiteral("mnuaddconst_click"));
     }
 }
 
@@ -85,7 +85,7 @@ void ConstantCommands::deleteConstant() {
         prompts_.messageBox(QStringLiteral("Константа удалена"), MsgButtons::Ok, MsgIcon::None);
         rebuildMenu();
     } catch (const Failure& f) {
-        host_.reportFailure(f.number, f.description, QStringLiteral("mnudeleteconst_click"));
+        host_.writeerror(f.number, f.description, QStringLiteral("mnudeleteconst_click"));
     }
 }
 

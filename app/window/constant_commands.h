@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/constants_file.h"
+#include "services/failure_report.h"
 #include "services/platform.h"
 #include "settings/settings_record.h"
 #include "text/regional.h"
@@ -21,13 +22,11 @@ Constant askConstant(Prompts& prompts);
 // "NAME = value - description", the caption of a constant's menu item.
 QString constantCaption(const Constant& constant, const Regional& regional);
 
-class ConstantsHost {
+class ConstantsHost : public FailureReporter {
 public:
     virtual ~ConstantsHost() = default;
     // The constants menu: its heading row, then one item per caption.
     virtual void showConstants(const QStringList& captions) = 0;
-    virtual void reportFailure(int number, const QString& description,
-                               const QString& procedure) = 0;
 };
 
 class ConstantCommands {

@@ -66,7 +66,7 @@ void MemoryCommands::deleteCell() {
         cells_.remove(cell);
         cellsChanged();
     } catch (const Failure& f) {
-        host_.reportFailure(f.number, f.description, QStringLiteral("mnudeletefromyach_click"));
+        host_.writeerror(f.number, f.description, QStringLiteral("mnudeletefromyach_click"));
     }
 }
 

@@ -59,7 +59,7 @@ public:
     }
     // The caret is an empty selection.
     void setCaret(Pane pane, int position) override { selection(pane) = {position, 0}; }
-    void reportFailure(int number, const QString& description, const QString& procedure) override {
+    void writeerror(int number, const QString& description, const QString& procedure) override {
         failures.push_back({number, description, procedure});
     }
 };

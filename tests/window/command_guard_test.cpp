@@ -9,6 +9,20 @@
 namespace korvel::testing {
 namespace {
 
+struct RecordingReporter : FailureReporter {
+    int number = 0;
+    QString description;
+    QString procedure;
+    bool throws = false;
+    void writeerror(int n, const QString& d, const QString& p) override {
+        if (throws)
+            throw std::runtime_error("no box");
+        number = n;
+        description = d;
+        procedure = p;
+    }
+};
+
 TEST(RunGuarded, TurnsEveryEscapeIntoAReport) {
     const struct {
         std::function<void()> command;
@@ -21,21 +35,29 @@ TEST(RunGuarded, TurnsEveryEscapeIntoAReport) {
         {[] { throw 42; }, 51, "Internal error"},
     };
     for (const auto& c : cases) {
-        int number = 0;
-        QString description;
-        runGuarded(c.command, [&](int n, const QString& d) {
-            number = n;
-            description = d;
-        });
-        EXPECT_EQ(number, c.number);
-        EXPECT_EQ(description, QString::fromUtf8(c.description));
+        RecordingReporter reporter;
+        runGuarded(
+            c.command, [&]() -> FailureReporter& { return reporter; },
+            QStringLiteral("Command1_click"));
+        EXPECT_EQ(reporter.number, c.number);
+        EXPECT_EQ(reporter.description, QString::fromUtf8(c.description));
+        EXPECT_EQ(reporter.procedure, QStringLiteral("Command1_click"));
     }
     // A report that fails itself is swallowed too.
-    runGuarded([] { throw std::runtime_error("x"); },
-               [](int, const QString&) { throw std::runtime_error("no box"); });
-    bool reported = false;
-    runGuarded([] {}, [&](int, const QString&) { reported = true; });
-    EXPECT_FALSE(reported);
+    RecordingReporter failing;
+    failing.throws = true;
+    runGuarded([] { throw std::runtime_error("x"); }, [&]() -> FailureReporter& { return failing; },
+               QStringLiteral("x"));
+    // The reporter is not even asked for when nothing failed.
+    bool asked = false;
+    RecordingReporter unused;
+    runGuarded([] {},
+               [&]() -> FailureReporter& {
+                   asked = true;
+                   return unused;
+               },
+               QStringLiteral("x"));
+    EXPECT_FALSE(asked);
 }
 
 class CommandGuard : public WindowTest {};

@@ -17,9 +17,8 @@ template <class Body>
 auto guardedSlot(std::function<CdlgEx&()> dialogs, QString procedure, Body body) {
     return [dialogs = std::move(dialogs), procedure = std::move(procedure),
             body = std::move(body)]() mutable {
-        runGuarded(body, [&](int number, const QString& description) {
-            dialogs().writeerror(number, description, procedure);
-        });
+        runGuarded(
+            body, [&]() -> FailureReporter& { return dialogs(); }, procedure);
     };
 }
 

@@ -95,9 +95,9 @@ SettingsDialog::SettingsDialog(Program& program, QWidget* parent)
 }
 
 void SettingsDialog::guarded(const char* procedure, const std::function<void()>& command) {
-    runGuarded(command, [this, procedure](int number, const QString& description) {
-        program_.dialogs().writeerror(number, description, QString::fromLatin1(procedure));
-    });
+    runGuarded(
+        command, [this]() -> FailureReporter& { return program_.dialogs(); },
+        QString::fromLatin1(procedure));
 }
 
 void SettingsDialog::showRecord() {

@@ -97,8 +97,7 @@ void SettingsApplication::apply(bool first) {
 void SettingsApplication::failed() {
     settingsTimer_.stop();
     const Failure notLoaded(FailureKind::SettingsNotLoaded);
-    host_.reportFailure(notLoaded.number, notLoaded.description,
-                        QStringLiteral("form1.Timer1_timer"));
+    host_.writeerror(notLoaded.number, notLoaded.description, QStringLiteral("form1.Timer1_timer"));
     program_.SkipExitQuestions = true;
     showSettingsDialogModeless(program_);
     window_.close();

@@ -4,6 +4,8 @@
 // and closes the window.
 #pragma once
 
+#include "services/failure_report.h"
+
 #include <QString>
 
 class QTimer;
@@ -16,14 +18,12 @@ class Program;
 class WindowFrame;
 
 // What the settings application changes in the window beside its frame.
-class SettingsApplicationHost {
+class SettingsApplicationHost : public FailureReporter {
 public:
     virtual ~SettingsApplicationHost() = default;
     virtual void rebuildConstantsMenu() = 0;
     virtual void showAngleMeasure(bool degrees) = 0;
     virtual void applyAppearance(const PaneAppearance& appearance) = 0;
-    virtual void reportFailure(int number, const QString& description,
-                               const QString& procedure) = 0;
 };
 
 class SettingsApplication {

@@ -91,7 +91,7 @@ void WindowHosts::hideSavingBanner() {
 
 // ---- the window around them ----
 
-void WindowHosts::reportFailure(int number, const QString& description, const QString& procedure) {
+void WindowHosts::writeerror(int number, const QString& description, const QString& procedure) {
     windowDialogs().writeerror(number, description, procedure);
 }
 void WindowHosts::setWindowCaption(const QString& caption) {

@@ -51,7 +51,7 @@ public:
     void showSavingBanner() { body_.showSavingBanner(); }
     void hideSavingBanner();
 
-    void reportFailure(int number, const QString& description, const QString& procedure) override;
+    void writeerror(int number, const QString& description, const QString& procedure) override;
     void setWindowCaption(const QString& caption) override;
     void repeatLoadSteps() override;
     void setClockCaptions(const QString& time, const QString& date) override;

@@ -220,7 +220,7 @@ public:
     QStringList captions;
     std::vector<Failed> failures;
     void showConstants(const QStringList& c) override { captions = c; }
-    void reportFailure(int n, const QString&, const QString& procedure) override {
+    void writeerror(int n, const QString&, const QString& procedure) override {
         failures.push_back({n, procedure});
     }
 };
