@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -62,25 +63,49 @@ std::vector<unsigned char> coreButton(bool press, quint8 button, quint32 time, q
     return e;
 }
 
-TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
+// An icon window the filter watches, the messages it reported, and `then`, the
+// control's answer to a message.
+struct WatchedIcon {
     std::vector<int> got;
-    BlockedTrayClicks filter([&got](int m) { got.push_back(m); });
+    std::function<void(int)> then;
+    BlockedTrayClicks filter{[this](int m) {
+        got.push_back(m);
+        if (then)
+            then(m);
+    }};
     QWidget icon;
-    icon.winId();
-    const auto id = static_cast<quint32>(icon.internalWinId());
-    filter.watch(&icon);
-    auto send = [&filter](std::vector<unsigned char> e) {
+    quint32 id = 0;
+
+    WatchedIcon() {
+        icon.winId();
+        id = static_cast<quint32>(icon.internalWinId());
+        filter.watch(&icon);
+    }
+    // True when the filter keeps the event from Qt.
+    bool send(std::vector<unsigned char> e) {
         return filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
-    };
+    }
+};
+
+// Shows `modal` as the program's modal window and waits until Qt knows it.
+bool showModal(QDialog& modal) {
+    modal.setModal(true);
+    modal.show();
+    return QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000);
+}
+
+TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
+    WatchedIcon w;
+    std::vector<int>& got = w.got;
+    const quint32 id = w.id;
+    auto send = [&w](std::vector<unsigned char> e) { return w.send(std::move(e)); };
 
     // No modal window: Qt reports the click itself.
     EXPECT_FALSE(send(xi2Button(true, 1, 10, id, Pointer)));
     EXPECT_TRUE(got.empty());
 
     QDialog modal;
-    modal.setModal(true);
-    modal.show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(showModal(modal));
     // Qt still sees every event: the filter only listens.
     EXPECT_FALSE(send(xi2Button(true, 1, 100, id, Pointer)));
     send(xi2Button(true, 1, 100, id, Mouse)); // the same press from the device behind the pointer
@@ -90,7 +115,7 @@ TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
     send(coreButton(false, 3, 5050, id));
     EXPECT_EQ(got, (std::vector<int>{0x201, 0x202, 0x204, 0x205}));
 
-    filter.watch(nullptr);
+    w.filter.watch(nullptr);
     send(xi2Button(true, 1, 9000, id, Pointer));
     EXPECT_EQ(got.size(), 4u);
 }
@@ -102,28 +127,23 @@ TEST(BlockedTrayClicks, OnlyTheIconsClicksWhileAModalWindowIsOpen) {
 TEST(BlockedTrayClicks, APressCountsOnThePointersCopyAfterTheMouses) {
     QMenu menu;
     menu.addAction(QStringLiteral("Выход"));
-    std::vector<int> got;
+    WatchedIcon w;
+    std::vector<int>& got = w.got;
+    const quint32 id = w.id;
     // The control's way: the click goes out once the event is handled, and a
     // right press opens the menu.
-    BlockedTrayClicks filter([&got, &menu](int m) {
-        got.push_back(m);
+    w.then = [&menu](int m) {
         if (m == 0x204)
             QMetaObject::invokeMethod(
                 &menu, [&menu] { menu.popup(QPoint(100, 100)); }, Qt::QueuedConnection);
-    });
-    QWidget icon;
-    icon.winId();
-    const auto id = static_cast<quint32>(icon.internalWinId());
-    filter.watch(&icon);
-    auto send = [&filter](std::vector<unsigned char> e) {
-        const bool dropped = filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
+    };
+    auto send = [&w](std::vector<unsigned char> e) {
+        const bool dropped = w.send(std::move(e));
         QCoreApplication::processEvents();
         return dropped;
     };
     QDialog modal;
-    modal.setModal(true);
-    modal.show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(showModal(modal));
 
     EXPECT_FALSE(send(xi2Button(true, 3, 100, id, Mouse)));
     EXPECT_TRUE(got.empty());
@@ -141,15 +161,10 @@ TEST(BlockedTrayClicks, APressCountsOnThePointersCopyAfterTheMouses) {
 // Another client can send the icon's window button events (XSendEvent, which
 // sets the top bit of the type); they must neither count nor reach Qt.
 TEST(BlockedTrayClicks, DropsButtonEventsThatAnotherClientSent) {
-    std::vector<int> got;
-    BlockedTrayClicks filter([&got](int m) { got.push_back(m); });
-    QWidget icon;
-    icon.winId();
-    const auto id = static_cast<quint32>(icon.internalWinId());
-    filter.watch(&icon);
-    auto send = [&filter](std::vector<unsigned char> e) {
-        return filter.nativeEventFilter("xcb_generic_event_t", e.data(), nullptr);
-    };
+    WatchedIcon w;
+    std::vector<int>& got = w.got;
+    const quint32 id = w.id;
+    auto send = [&w](std::vector<unsigned char> e) { return w.send(std::move(e)); };
     auto sent = [](std::vector<unsigned char> e) {
         e[0] |= 0x80;
         return e;
@@ -159,10 +174,7 @@ TEST(BlockedTrayClicks, DropsButtonEventsThatAnotherClientSent) {
         SCOPED_TRACE(modalOpen ? "modal window open" : "no modal window");
         QDialog modal;
         if (modalOpen) {
-            modal.setModal(true);
-            modal.show();
-            ASSERT_TRUE(
-                QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+            ASSERT_TRUE(showModal(modal));
         }
         const quint32 t = modalOpen ? 20000 : 10000;
         EXPECT_TRUE(send(sent(coreButton(true, 1, t, id))));
@@ -175,9 +187,7 @@ TEST(BlockedTrayClicks, DropsButtonEventsThatAnotherClientSent) {
     }
     // The server's own events still count.
     QDialog modal;
-    modal.setModal(true);
-    modal.show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::modalWindow() != nullptr; }, 2000));
+    ASSERT_TRUE(showModal(modal));
     EXPECT_FALSE(send(coreButton(true, 1, 30000, id)));
     EXPECT_EQ(got, (std::vector<int>{0x201}));
 }

@@ -133,6 +133,11 @@ def start_past_splash(program, home, env):
     return proc, wid
 
 
+def stop_all(*procs):
+    for proc in procs:
+        stop(proc)
+
+
 def wait_clean_exit(proc, what):
     try:
         proc.wait(timeout=15)

@@ -77,9 +77,7 @@ def main():
         d.log('"Выход" from the host\'s menu asked the exit question and ended the program')
         d.log("passed")
     finally:
-        d.stop(proc)
-        for helper in helpers:
-            d.stop(helper)
+        d.stop_all(proc, *helpers)
 
 
 if __name__ == "__main__":

@@ -141,9 +141,7 @@ def main():
         d.log("Ctrl+Q and Enter ended the program with status 0")
         d.log("passed")
     finally:
-        d.stop(proc)
-        for helper in helpers:
-            d.stop(helper)
+        d.stop_all(proc, *helpers)
 
 
 if __name__ == "__main__":

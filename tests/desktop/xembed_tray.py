@@ -88,9 +88,7 @@ def main():
         d.wait_clean_exit(proc, "Ctrl+Q and Enter")
         d.log("passed")
     finally:
-        d.stop(proc)
-        for helper in helpers:
-            d.stop(helper)
+        d.stop_all(proc, *helpers)
 
 
 if __name__ == "__main__":
